@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class DragCanvas;
+class QNetworkAccessManager;
+class QTimer;
+
+// The main window: it holds the whole state of the game and every game operation.
+// Building it creates its controls and nothing else; Event_Open does the start-up.
+class WinMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int Largeur = 266;
+    static constexpr int Hauteur = 456;
+    static constexpr int NbColonnes = 6;
+    static constexpr int NbEssais = 16;
+
+    explicit WinMain(QWidget* parent = nullptr);
+    ~WinMain() override;
+
+    // --- Game state ---
+    qint16 NoCoup = 0;                                   // the row being composed, 0 to 15
+    qint16 NbCouleurs = 6;                               // 6, 8, 10 or 12
+    qint16 NbTrous = 4;                                  // 4 or 6
+    std::array<std::array<qint16, NbEssais>, NbColonnes> Essai{};         // Essai[column][attempt]
+    qint16 NoNiveau = 0;                                 // 0 Débutant, 1 Normal, 2 Expert
+    std::array<qint16, NbColonnes> Combinaison{};        // the secret code
+    std::array<std::array<qint16, NbEssais>, NbColonnes> EssaiReponse{};  // EssaiReponse[slot][attempt]
+    bool Gagne = false;
+    bool Sfx = true;
+    bool Perdu = false;
+    qint16 DebCoup = 0;                                  // NoCoup when the game last needed no saving
+    qint16 NoSkin = 0;
+    bool DrapCopyCheck = false;                          // the click or key came with Shift, Alt or Control
+    bool TricheTest = false;                             // test mode
+    bool JoueurAtriche = false;
+    std::array<qint16, 12> CoulPions{};                  // permutation of the 12 colours, colours in play first
+    bool ReponseAlerte = false;
+    qint16 NoPawn = 1;
+    QStringList CoordPionsPioch;
+    std::array<bool, NbColonnes> CasesChecked{};
+
+    // --- Controls ---
+    DragCanvas* CanvPlateau = nullptr;
+    QNetworkAccessManager* SocketVerMaJ = nullptr;
+    QTimer* TimerVerMaJ = nullptr;
+    QTimer* TimerFermeWM = nullptr;
+
+    // --- Start-up and quitting ---
+    void Event_Open();
+    void CanvPlateau_Open();
+    // True refuses the close: an operation is running.
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    void TimerFermeWM_Action();
+    bool _FichierQuitter_Action();
+    bool _FichierNouvellePartie_Action();
+    // Applies the menu enabling rule to every menu item now.
+    void EnableMenuBoutons();
+
+    // --- New game ---
+    void Initialisation(bool NouvPartie, qint16 TypeInit);
+    void TirageCombinaison();
+
+    // --- Scoring ---
+    // Scores the current row; true when it could win at the level.
+    bool AffichageReponse(bool Afficher, bool Controle);
+
+    // The row as Regles sees it.
+    std::array<qint16, NbColonnes> EssaiCourant() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool fermetureApplication = false;
+};

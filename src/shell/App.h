@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QApplication>
+#include <QDateTime>
+#include <QString>
+
+class WinMain;
+
+// The application object: settings and application-wide flags. Building it does no
+// start-up work; main() runs the start-up order.
+class App : public QApplication {
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // The App of this process, or nullptr when the QApplication is not one.
+    static App* instance();
+
+    void Event_Open();
+
+    // Checks WinMain's CoulPions after a read; installs 0..11 when it is not a permutation.
+    bool VerifCouleurs(bool ListeLue);
+
+    WinMain* winMain = nullptr;
+
+    QString FichPartie;            // the document last saved or loaded; empty when none
+    bool initProg = false;
+    QString DossierPref;           // the folder of the resume file; empty when none
+    bool OpEnCours = false;
+    bool WinCtrlOpen = false;
+    bool AutoCheckUpdt = false;
+    QDateTime DateDuJour;
+    QDateTime DateLaunch;
+    bool DejaDonne = false;
+    qint16 VolSon = 80;
+    bool DrapOkQuit = false;
+
+    // Where the preferences folder is looked for: the system's, then one beside the program.
+    QString DossierPrefSysteme;
+    QString DossierApplication;
+};

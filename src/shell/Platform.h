@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class Son;
+
+// What the message dialog shows: every caption empty means "not given".
+struct DialogueMessage {
+    QString message;
+    QString explication;
+    QString btnAction;
+    QString btnAnnuler;
+    QString btnAlternatif;
+    qint16 icone = 0;  // 0 information, 1 caution
+};
+
+// Everything the program asks of the desktop that a test must observe or answer:
+// the tick clock, beeps, message boxes, sounds, the browser and the file choosers.
+// The program uses the Qt implementation; tests install a recording double.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Ticks of 1/60 second since an arbitrary origin; never goes back.
+    virtual quint64 ticks() = 0;
+    // One short wait inside a loop that polls ticks() (about a millisecond).
+    virtual void attendre() = 0;
+    // Lets the event loop handle what is pending.
+    virtual void traiterEvenements() = 0;
+
+    virtual void beep() = 0;
+    // The plain box with one OK button, for internal-consistency reports.
+    virtual void messageBox(const QString& texte) = 0;
+    // The modal alert: returns 1 action, 2 cancel, 3 alternate, 0 anything else.
+    virtual qint16 dialogue(const DialogueMessage& d) = 0;
+
+    virtual void jouerSon(Son& son) = 0;
+    virtual bool sonEnCours(const Son& son) = 0;
+
+    virtual void ouvrirUrl(const QUrl& url) = 0;
+    // Empty result: the user cancelled.
+    virtual QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) = 0;
+    virtual QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) = 0;
+};
+
+// The platform in use: the Qt one unless a test installed another.
+Platform& platform();
+// Installs p (owned by the caller) or, with nullptr, the Qt platform again.
+void installerPlatform(Platform* p);

@@ -1,0 +1,144 @@
+#include "shell/QtPlatform.h"
+
+#include "shell/Son.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+// Texts keep the carriage returns of their tables; Qt labels break lines on '\n'.
+QString lignes(QString texte)
+{
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texte;
+}
+}
+
+QtPlatform::QtPlatform()
+{
+    horloge.start();
+}
+
+QtPlatform::~QtPlatform()
+{
+    for (const auto& liste : std::as_const(instances))
+        qDeleteAll(liste);
+}
+
+quint64 QtPlatform::ticks()
+{
+    return static_cast<quint64>(horloge.elapsed()) * 60 / 1000;
+}
+
+void QtPlatform::attendre()
+{
+    QThread::msleep(1);
+}
+
+void QtPlatform::traiterEvenements()
+{
+    QCoreApplication::processEvents();
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+void QtPlatform::messageBox(const QString& texte)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+qint16 QtPlatform::dialogue(const DialogueMessage& d)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QString());
+    box.setIcon(d.icone == 1 ? QMessageBox::Warning : QMessageBox::Information);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(lignes(d.message));
+    if (!d.explication.isEmpty())
+        box.setInformativeText(lignes(d.explication));
+
+    QAbstractButton* action = d.btnAction.isEmpty()
+        ? static_cast<QAbstractButton*>(box.addButton(QMessageBox::Ok))
+        : static_cast<QAbstractButton*>(box.addButton(d.btnAction, QMessageBox::AcceptRole));
+    box.setDefaultButton(qobject_cast<QPushButton*>(action));
+    QAbstractButton* annuler = nullptr;
+    if (!d.btnAnnuler.isEmpty()) {
+        annuler = box.addButton(d.btnAnnuler, QMessageBox::RejectRole);
+        box.setEscapeButton(annuler);
+    }
+    QAbstractButton* alternatif = nullptr;
+    if (!d.btnAlternatif.isEmpty())
+        alternatif = box.addButton(d.btnAlternatif, QMessageBox::DestructiveRole);
+
+    box.exec();
+    QAbstractButton* clique = box.clickedButton();
+    if (clique == nullptr)
+        return 0;
+    if (clique == action)
+        return 1;
+    if (clique == annuler)
+        return 2;
+    if (clique == alternatif)
+        return 3;
+    return 0;
+}
+
+QSoundEffect* QtPlatform::instanceLibre(const Son& son)
+{
+    QList<QSoundEffect*>& liste = instances[son.nom()];
+    for (QSoundEffect* effet : std::as_const(liste)) {
+        if (!effet->isPlaying())
+            return effet;
+    }
+    auto* effet = new QSoundEffect;
+    effet->setSource(QUrl::fromLocalFile(son.fichier()));
+    liste.append(effet);
+    return effet;
+}
+
+void QtPlatform::jouerSon(Son& son)
+{
+    if (son.estVide())
+        return;
+    QSoundEffect* effet = instanceLibre(son);
+    effet->setVolume(son.volume() / 100.0);
+    effet->play();
+}
+
+bool QtPlatform::sonEnCours(const Son& son)
+{
+    const auto liste = instances.value(son.nom());
+    for (QSoundEffect* effet : liste) {
+        if (effet->isPlaying())
+            return true;
+    }
+    return false;
+}
+
+void QtPlatform::ouvrirUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+QString QtPlatform::choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), invite, dossier, filtre);
+}
+
+QString QtPlatform::choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose)
+{
+    const QString depart = nomPropose.isEmpty() ? dossier : dossier + QLatin1Char('/') + nomPropose;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), invite, depart);
+}

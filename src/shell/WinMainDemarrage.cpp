@@ -1,0 +1,161 @@
+// The main window's controls, its start-up, the new-game command and quitting.
+#include "game/WinMain.h"
+
+#include "board/DragCanvas.h"
+#include "shell/App.h"
+#include "shell/Demarrage.h"
+#include "shell/Fncts.h"
+#include "shell/Platform.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLayout>
+#include <QNetworkAccessManager>
+#include <QTimer>
+
+namespace {
+// An existing folder, not reached through a broken link.
+bool dossierExiste(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return false;
+    const QFileInfo info(chemin);
+    return info.exists() && info.isDir();
+}
+}
+
+WinMain::WinMain(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Pioncode"));
+
+    CanvPlateau = new DragCanvas(this);
+    CanvPlateau->setObjectName(QStringLiteral("CanvPlateau"));
+    CanvPlateau->setFocusPolicy(Qt::NoFocus);
+    CanvPlateau->setFixedSize(Largeur, Hauteur);
+    setCentralWidget(CanvPlateau);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    SocketVerMaJ = new QNetworkAccessManager(this);
+    SocketVerMaJ->setObjectName(QStringLiteral("SocketVerMaJ"));
+
+    TimerVerMaJ = new QTimer(this);
+    TimerVerMaJ->setObjectName(QStringLiteral("TimerVerMaJ"));
+    TimerVerMaJ->setInterval(1);
+    TimerVerMaJ->setSingleShot(true);
+
+    TimerFermeWM = new QTimer(this);
+    TimerFermeWM->setObjectName(QStringLiteral("TimerFermeWM"));
+    TimerFermeWM->setInterval(10);
+    TimerFermeWM->setSingleShot(true);
+    connect(TimerFermeWM, &QTimer::timeout, this, &WinMain::TimerFermeWM_Action);
+}
+
+WinMain::~WinMain() = default;
+
+void WinMain::CanvPlateau_Open()
+{
+    CanvPlateau->setFixedSize(Largeur, Hauteur);
+}
+
+void WinMain::Event_Open()
+{
+    App* app = App::instance();
+    app->DrapOkQuit = false;
+    app->DateDuJour = QDateTime::currentDateTime();
+    Fncts::DrapMenu = false;
+    app->OpEnCours = false;
+    DrapCopyCheck = false;
+    TricheTest = false;
+
+    CanvPlateau_Open();
+
+    // The system's preferences folder, or one beside the program.
+    if (dossierExiste(app->DossierPrefSysteme))
+        app->DossierPref = app->DossierPrefSysteme;
+    else if (!app->DossierApplication.isEmpty())
+        app->DossierPref = QDir(app->DossierApplication).filePath(QString::fromLatin1(Demarrage::NomDossierPrefsLocal));
+    else
+        app->DossierPref.clear();
+
+    if (!app->DossierPref.isEmpty() && !QFileInfo::exists(app->DossierPref))
+        QDir().mkpath(app->DossierPref);
+
+    if (!dossierExiste(app->DossierPref)) {
+        platform().beep();
+        Fncts::Rapport(QStringLiteral("Error !\nPlease contact the authors.\n\nImpossible to create the Preferences folder."));
+        Fncts::DrapMenu = true;
+        close();
+        return;
+    }
+
+    App::instance()->VerifCouleurs(false);
+    const bool restauree = false;
+
+    Initialisation(!restauree, 0);
+
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+
+    DebCoup = (Gagne || Perdu) ? NoCoup : 0;
+
+    show();
+
+    app->initProg = true;
+
+    Fncts::AlertVerAjour = !Demarrage::VerificationDuJourDue(app->DateDuJour, app->DateLaunch, app->AutoCheckUpdt);
+}
+
+bool WinMain::Event_CancelClose(bool appQuitting)
+{
+    Q_UNUSED(appQuitting);
+    if (!App::instance()->DrapOkQuit && !Fncts::DrapMenu)
+        platform().beep();
+    return !Fncts::DrapMenu;
+}
+
+void WinMain::Event_Close()
+{
+    App* app = App::instance();
+    if (app->DrapOkQuit)
+        return;
+    app->DrapOkQuit = true;
+    QCoreApplication::quit();
+}
+
+void WinMain::TimerFermeWM_Action()
+{
+    close();
+}
+
+bool WinMain::_FichierQuitter_Action()
+{
+    return false;
+}
+
+bool WinMain::_FichierNouvellePartie_Action()
+{
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    Initialisation(true, 0);
+    DebCoup = NoCoup;
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+    return true;
+}
+
+void WinMain::EnableMenuBoutons()
+{
+}
+
+void WinMain::closeEvent(QCloseEvent* event)
+{
+    if (Event_CancelClose(fermetureApplication)) {
+        event->ignore();
+        return;
+    }
+    Event_Close();
+    event->accept();
+}

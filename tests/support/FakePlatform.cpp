@@ -1,0 +1,100 @@
+#include "support/FakePlatform.h"
+
+#include "shell/Son.h"
+
+#include <QCoreApplication>
+
+FakePlatform::FakePlatform() = default;
+FakePlatform::~FakePlatform() = default;
+
+void FakePlatform::attendre()
+{
+    ++horloge;
+    ++ticksAttendus;
+}
+
+void FakePlatform::traiterEvenements()
+{
+    ++evenementsTraites;
+    if (traiterVraimentEvenements)
+        QCoreApplication::processEvents();
+}
+
+void FakePlatform::beep()
+{
+    ++beeps;
+    journal << QStringLiteral("beep");
+}
+
+void FakePlatform::messageBox(const QString& texte)
+{
+    boites << texte;
+    journal << QStringLiteral("box:") + texte;
+}
+
+qint16 FakePlatform::dialogue(const DialogueMessage& d)
+{
+    dialogues << d;
+    journal << QStringLiteral("dialog:") + d.message;
+    if (surDialogue)
+        surDialogue(d);
+    return reponsesDialogue.isEmpty() ? qint16(1) : reponsesDialogue.takeFirst();
+}
+
+void FakePlatform::jouerSon(Son& son)
+{
+    sons << son.nom();
+    volumesSons << son.volume();
+    momentsSons << horloge;
+    journal << QStringLiteral("sound:") + son.nom();
+    finsSons[son.nom()] << horloge + dureesSons.value(son.nom(), dureeSonParDefaut);
+}
+
+bool FakePlatform::sonEnCours(const Son& son)
+{
+    const auto fins = finsSons.value(son.nom());
+    for (quint64 fin : fins) {
+        if (fin > horloge)
+            return true;
+    }
+    return false;
+}
+
+void FakePlatform::ouvrirUrl(const QUrl& url)
+{
+    urls << url;
+    journal << QStringLiteral("url:") + url.toString();
+}
+
+QString FakePlatform::choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre)
+{
+    Q_UNUSED(dossier);
+    Q_UNUSED(filtre);
+    invitesFichiers << invite;
+    journal << QStringLiteral("open-chooser:") + invite;
+    return reponsesFichiers.isEmpty() ? QString() : reponsesFichiers.takeFirst();
+}
+
+QString FakePlatform::choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose)
+{
+    Q_UNUSED(dossier);
+    Q_UNUSED(nomPropose);
+    invitesFichiers << invite;
+    journal << QStringLiteral("save-chooser:") + invite;
+    return reponsesFichiers.isEmpty() ? QString() : reponsesFichiers.takeFirst();
+}
+
+void FakePlatform::effacer()
+{
+    journal.clear();
+    beeps = 0;
+    boites.clear();
+    dialogues.clear();
+    sons.clear();
+    volumesSons.clear();
+    momentsSons.clear();
+    urls.clear();
+    ticksAttendus = 0;
+    evenementsTraites = 0;
+    invitesFichiers.clear();
+}

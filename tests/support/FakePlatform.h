@@ -1,0 +1,81 @@
+#pragma once
+
+#include "shell/Platform.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The recording platform of the tests. Its clock is virtual: waiting advances it at
+// once, so a whole game with its animations runs in milliseconds. Every beep,
+// report, dialog, sound and URL is recorded in order; dialogs and file choosers
+// answer what the test scripted.
+class FakePlatform : public Platform {
+public:
+    FakePlatform();
+    ~FakePlatform() override;
+
+    quint64 ticks() override { return horloge; }
+    void attendre() override;
+    void traiterEvenements() override;
+    void beep() override;
+    void messageBox(const QString& texte) override;
+    qint16 dialogue(const DialogueMessage& d) override;
+    void jouerSon(Son& son) override;
+    bool sonEnCours(const Son& son) override;
+    void ouvrirUrl(const QUrl& url) override;
+    QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) override;
+    QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) override;
+
+    // Moves the clock on without waiting, as time passing between two user actions.
+    void avancer(quint64 n) { horloge += n; }
+
+    // Forgets what was recorded (the clock keeps its time).
+    void effacer();
+
+    // One line per event, in order: "beep", "box:<text>", "dialog:<message>", "sound:<name>", "url:<url>", ...
+    QStringList journal;
+    int beeps = 0;
+    QStringList boites;                 // plain message boxes (internal-consistency reports)
+    QList<DialogueMessage> dialogues;   // message dialogs shown
+    QStringList sons;                   // sounds played, by name
+    QList<int> volumesSons;             // the volume of each of them
+    QList<quint64> momentsSons;         // the tick at which each started
+    QList<QUrl> urls;
+    quint64 ticksAttendus = 0;          // ticks spent waiting in attendre()
+    int evenementsTraites = 0;          // calls to traiterEvenements()
+
+    // Answers of the next dialogs, in order; 1 (the action button) once they run out.
+    QList<qint16> reponsesDialogue;
+    // Called with each dialog before it answers, as a user looking at it would.
+    std::function<void(const DialogueMessage&)> surDialogue;
+    // Answers of the file choosers, in order; empty (cancel) once they run out.
+    QStringList reponsesFichiers;
+    QStringList invitesFichiers;
+
+    // Length in ticks of the sounds that "play": by name, otherwise dureeSonParDefaut.
+    QHash<QString, quint64> dureesSons;
+    quint64 dureeSonParDefaut = 0;
+
+    // Events (processEvents) really handled while the program waits; off by default.
+    bool traiterVraimentEvenements = false;
+
+private:
+    quint64 horloge = 1000;
+    QHash<QString, QList<quint64>> finsSons;  // end tick of every instance started
+};
+
+// Installs a FakePlatform for the lifetime of the object.
+class PlatformeDeTest {
+public:
+    PlatformeDeTest() { installerPlatform(&fausse); }
+    ~PlatformeDeTest() { installerPlatform(nullptr); }
+    FakePlatform* operator->() { return &fausse; }
+    FakePlatform& operator*() { return fausse; }
+
+private:
+    FakePlatform fausse;
+};
