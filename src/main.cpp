@@ -15,7 +15,6 @@ int main(int argc, char* argv[])
         QCoreApplication::installTranslator(&traduction);
 
     WinMain fenetre;
-    app.winMain = &fenetre;
     fenetre.Event_Open();
     app.Event_Open();
     if (app.DrapOkQuit)

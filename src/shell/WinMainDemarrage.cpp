@@ -30,6 +30,8 @@ WinMain::WinMain(QWidget* parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Pioncode"));
+    if (App* app = App::instance(); app && app->winMain == nullptr)
+        app->winMain = this;
 
     CanvPlateau = new DragCanvas(this);
     CanvPlateau->setObjectName(QStringLiteral("CanvPlateau"));
@@ -53,7 +55,11 @@ WinMain::WinMain(QWidget* parent)
     connect(TimerFermeWM, &QTimer::timeout, this, &WinMain::TimerFermeWM_Action);
 }
 
-WinMain::~WinMain() = default;
+WinMain::~WinMain()
+{
+    if (App* app = App::instance(); app && app->winMain == this)
+        app->winMain = nullptr;
+}
 
 void WinMain::CanvPlateau_Open()
 {
