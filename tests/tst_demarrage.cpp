@@ -1,0 +1,254 @@
+// Start-up of the main window, its fixed shape, and quitting.
+#include "game/WinMain.h"
+
+#include "board/DragCanvas.h"
+#include "shell/App.h"
+#include "shell/Demarrage.h"
+#include "shell/Fncts.h"
+#include "support/FakePlatform.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void laFenetreAUneTailleFixeEtSesControles();
+    void laConstructionNeFaitAucunTravail();
+    void leDemarrageCommenceUnePartieEtRendLaMain();
+    void leDemarrageUtiliseLeDossierDePreferencesDuSysteme();
+    void sansDossierSystemeLesPreferencesVontAcoteDuProgramme();
+    void unDossierDePreferencesImpossibleFermeLeProgramme();
+    void fermerPendantUneOperationEstRefuseAvecUnBip();
+    void fermerAuReposQuitteUneSeuleFois();
+    void leMinuteurDeFermetureFermeLaFenetre();
+    void laCommandeQuitterLaisseFaireLaPlateforme();
+    void nouvellePartieRepartDeZero();
+    void laVerificationQuotidienneSuitLeJourCalendaire_data();
+    void laVerificationQuotidienneSuitLeJourCalendaire();
+
+private:
+    std::unique_ptr<PlatformeDeTest> plateforme;
+    std::unique_ptr<QTemporaryDir> dossier;
+    std::unique_ptr<WinMain> w;
+    App* app = nullptr;
+};
+
+void TestDemarrage::init()
+{
+    plateforme = std::make_unique<PlatformeDeTest>();
+    dossier = std::make_unique<QTemporaryDir>();
+    app = App::instance();
+    app->DossierPrefSysteme = dossier->filePath(QStringLiteral("config"));
+    QDir().mkpath(app->DossierPrefSysteme);
+    app->DossierApplication = dossier->filePath(QStringLiteral("bin"));
+    app->DossierPref.clear();
+    app->DrapOkQuit = false;
+    app->initProg = false;
+    app->OpEnCours = true;
+    Fncts::DrapMenu = false;
+    w = std::make_unique<WinMain>();
+}
+
+void TestDemarrage::cleanup()
+{
+    Fncts::DrapMenu = true;  // lets the window close
+    w.reset();
+    dossier.reset();
+    plateforme.reset();
+}
+
+void TestDemarrage::laFenetreAUneTailleFixeEtSesControles()
+{
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pioncode"));
+    QCOMPARE(w->centralWidget(), w->CanvPlateau);
+    QCOMPARE(w->CanvPlateau->size(), QSize(266, 456));
+    QCOMPARE(w->CanvPlateau->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(w->SocketVerMaJ != nullptr);
+    QCOMPARE(w->TimerVerMaJ->interval(), 1);
+    QCOMPARE(w->TimerFermeWM->interval(), 10);
+    QVERIFY(!w->TimerVerMaJ->isActive());
+    QVERIFY(!w->TimerFermeWM->isActive());
+
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // Not resizable: the layout pins the window to its content.
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->CanvPlateau->size(), QSize(266, 456));
+}
+
+void TestDemarrage::laConstructionNeFaitAucunTravail()
+{
+    QCOMPARE(app->winMain, w.get());
+    QCOMPARE(w->Combinaison, (std::array<qint16, 6>{}));
+    QCOMPARE(w->CoulPions, (std::array<qint16, 12>{}));
+    QVERIFY(w->CoordPionsPioch.isEmpty());
+    QVERIFY(!w->isVisible());
+    QVERIFY(app->DossierPref.isEmpty());
+    QCOMPARE(Fncts::DrapMenu, false);
+    QVERIFY((**plateforme).journal.isEmpty());
+}
+
+void TestDemarrage::leDemarrageCommenceUnePartieEtRendLaMain()
+{
+    const QDateTime avant = QDateTime::currentDateTime();
+    w->TricheTest = true;
+    w->DrapCopyCheck = true;
+
+    w->Event_Open();
+
+    QVERIFY(w->isVisible());
+    QCOMPARE(Fncts::DrapMenu, true);
+    QCOMPARE(app->initProg, true);
+    QCOMPARE(app->OpEnCours, false);
+    QCOMPARE(app->DrapOkQuit, false);
+    QCOMPARE(w->TricheTest, false);
+    QCOMPARE(w->DrapCopyCheck, false);
+    QVERIFY(app->DateDuJour >= avant.addSecs(-1) && app->DateDuJour <= QDateTime::currentDateTime());
+    // A new game with the default settings: 4 holes, 6 colours, Débutant.
+    QCOMPARE(w->NoCoup, qint16(0));
+    QCOMPARE(w->DebCoup, qint16(0));
+    QCOMPARE(w->Combinaison[0], qint16(-2));
+    QCOMPARE(w->Combinaison[5], qint16(-2));
+    for (int c = 1; c <= 4; ++c)
+        QVERIFY(w->Combinaison[c] >= 0);
+    QCOMPARE((**plateforme).boites, QStringList());
+    QCOMPARE((**plateforme).beeps, 0);
+}
+
+void TestDemarrage::leDemarrageUtiliseLeDossierDePreferencesDuSysteme()
+{
+    w->Event_Open();
+    QCOMPARE(app->DossierPref, app->DossierPrefSysteme);
+}
+
+void TestDemarrage::sansDossierSystemeLesPreferencesVontAcoteDuProgramme()
+{
+    app->DossierPrefSysteme = dossier->filePath(QStringLiteral("absent"));
+
+    w->Event_Open();
+
+    const QString attendu = QDir(app->DossierApplication).filePath(QStringLiteral("PioncodePrefs"));
+    QCOMPARE(app->DossierPref, attendu);
+    QVERIFY(QFileInfo(attendu).isDir());
+    QVERIFY(w->isVisible());
+}
+
+void TestDemarrage::unDossierDePreferencesImpossibleFermeLeProgramme()
+{
+    // The program's folder is a plain file: nothing can be made inside it.
+    app->DossierPrefSysteme = dossier->filePath(QStringLiteral("absent"));
+    QFile fichier(app->DossierApplication);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+
+    w->Event_Open();
+
+    QCOMPARE((**plateforme).journal,
+             (QStringList{QStringLiteral("beep"),
+                          QStringLiteral("box:Error !\nPlease contact the authors.\n\nImpossible to create the Preferences folder.")}));
+    QVERIFY(!w->isVisible());
+    QCOMPARE(Fncts::DrapMenu, true);
+    QCOMPARE(app->DrapOkQuit, true);
+    QCOMPARE(app->initProg, false);
+}
+
+void TestDemarrage::fermerPendantUneOperationEstRefuseAvecUnBip()
+{
+    w->Event_Open();
+    (**plateforme).effacer();
+    Fncts::DrapMenu = false;
+
+    QVERIFY(!w->close());
+
+    QVERIFY(w->isVisible());
+    QCOMPARE((**plateforme).beeps, 1);
+    QCOMPARE(app->DrapOkQuit, false);
+    QCOMPARE(w->Event_CancelClose(true), true);
+}
+
+void TestDemarrage::fermerAuReposQuitteUneSeuleFois()
+{
+    w->Event_Open();
+    (**plateforme).effacer();
+
+    QVERIFY(w->close());
+
+    QVERIFY(!w->isVisible());
+    QCOMPARE(app->DrapOkQuit, true);
+    QCOMPARE((**plateforme).beeps, 0);
+    // Once quitting, a refused close no longer beeps.
+    Fncts::DrapMenu = false;
+    QCOMPARE(w->Event_CancelClose(true), true);
+    QCOMPARE((**plateforme).beeps, 0);
+}
+
+void TestDemarrage::leMinuteurDeFermetureFermeLaFenetre()
+{
+    w->Event_Open();
+    w->TimerFermeWM->start();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 2000);
+    QCOMPARE(app->DrapOkQuit, true);
+}
+
+void TestDemarrage::laCommandeQuitterLaisseFaireLaPlateforme()
+{
+    QCOMPARE(w->_FichierQuitter_Action(), false);
+    QCOMPARE(app->DrapOkQuit, false);
+}
+
+void TestDemarrage::nouvellePartieRepartDeZero()
+{
+    w->Event_Open();
+    w->NoCoup = 3;
+    w->DebCoup = 0;
+
+    QCOMPARE(w->_FichierNouvellePartie_Action(), true);
+
+    QCOMPARE(w->NoCoup, qint16(0));
+    QCOMPARE(w->DebCoup, qint16(0));
+    QCOMPARE(Fncts::DrapMenu, true);
+    QCOMPARE((**plateforme).boites, QStringList());
+}
+
+void TestDemarrage::laVerificationQuotidienneSuitLeJourCalendaire_data()
+{
+    QTest::addColumn<QDateTime>("aujourdhui");
+    QTest::addColumn<QDateTime>("dernier");
+    QTest::addColumn<bool>("auto_");
+    QTest::addColumn<bool>("due");
+
+    const QDateTime minuit(QDate(2026, 12, 12), QTime(0, 1));
+    const QDateTime veille(QDate(2026, 12, 11), QTime(23, 59));
+    const QDateTime midi(QDate(2026, 12, 12), QTime(12, 0));
+    QTest::newRow("23:59 then 00:01 the next day") << minuit << veille << true << true;
+    QTest::newRow("twice the same day") << midi << minuit << true << false;
+    QTest::newRow("a new day but checking is off") << minuit << veille << false << false;
+    QTest::newRow("clock set back a day") << veille << minuit << true << false;
+    QTest::newRow("a month later") << midi << midi.addMonths(-1) << true << true;
+}
+
+void TestDemarrage::laVerificationQuotidienneSuitLeJourCalendaire()
+{
+    QFETCH(QDateTime, aujourdhui);
+    QFETCH(QDateTime, dernier);
+    QFETCH(bool, auto_);
+    QFETCH(bool, due);
+    QCOMPARE(Demarrage::VerificationDuJourDue(aujourdhui, dernier, auto_), due);
+}
+
+PIONCODE_TEST_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
