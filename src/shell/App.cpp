@@ -22,6 +22,11 @@ App* App::instance()
     return qobject_cast<App*>(QCoreApplication::instance());
 }
 
+QString App::VersionCourte()
+{
+    return QStringLiteral("v." PIONCODE_VERSION);
+}
+
 void App::Event_Open()
 {
     Fncts::DefAppEncod = QStringConverter::Utf8;

@@ -19,6 +19,9 @@ public:
 
     void Event_Open();
 
+    // The short version string shown to the user: "v." and the version.
+    static QString VersionCourte();
+
     // Checks WinMain's CoulPions after a read; installs 0..11 when it is not a permutation.
     bool VerifCouleurs(bool ListeLue);
 
