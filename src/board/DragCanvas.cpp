@@ -1,12 +1,278 @@
 #include "board/DragCanvas.h"
 
+#include "shell/Fncts.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace {
+constexpr qint32 IdInerte = -1;
+constexpr qint32 IdZoneCheck = -8;
+constexpr qint32 IdDropZone = -9;
+constexpr qint32 IdCapot = -12;
+
+// The corner of the board that holds the validate and erase buttons.
+constexpr qint32 CoinBoutonsX = 195;
+constexpr qint32 CoinBoutonsY = 358;
+
+constexpr QImage::Format FormatBuffer = QImage::Format_RGB32;
+
+// Half a dimension, computed in floating point and truncated (21 gives 10).
+inline int demi(int dimension)
+{
+    return static_cast<int>(dimension / 2.0);
+}
+
+// Top-left corner of a sprite from its centre, truncated toward zero.
+inline QPoint coinHautGauche(const DragPic& p)
+{
+    return QPoint(static_cast<int>(p.x - p.image.width() / 2.0), static_cast<int>(p.y - p.image.height() / 2.0));
+}
+}
+
 DragCanvas::DragCanvas(QWidget* parent)
     : QWidget(parent)
 {
+    // The paint event covers the whole canvas with the buffer: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
 }
 
 DragCanvas::~DragCanvas() = default;
 
+void DragCanvas::setBackdrop(const QImage& backdrop)
+{
+    mBackdrop = backdrop.isNull() ? QImage() : backdrop.convertToFormat(FormatBuffer);
+}
+
+DragPic* DragCanvas::Dragging()
+{
+    if (!mDragging || *mDragging < 0 || *mDragging >= mPics.size())
+        return nullptr;
+    return &mPics[*mDragging];
+}
+
+void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
+{
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+}
+
+void DragCanvas::Event_MouseDrag(qint32 x, qint32 y)
+{
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+}
+
+bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
+{
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    return false;
+}
+
+void DragCanvas::Event_Paint(QPainter& g)
+{
+    if (mBuffer.isNull()) {
+        g.fillRect(rect(), Qt::white);
+        return;
+    }
+    // Same size as the canvas, so this is a plain copy.
+    g.drawImage(QRect(0, 0, width(), height()), mBuffer, mBuffer.rect());
+}
+
+void DragCanvas::Event_MouseMove(qint32 x, qint32 y)
+{
+    if (!Fncts::DrapMenu)
+        return;
+    if (x > CoinBoutonsX && y > CoinBoutonsY)
+        setCursor(Qt::PointingHandCursor);
+    else
+        setCursor(Qt::OpenHandCursor);
+}
+
+void DragCanvas::AddPicture(const Image& picture, qint16 x, qint16 y, qint16 id)
+{
+    mPics.append(DragPic{picture, x, y, id});
+}
+
+qint16 DragCanvas::PicHitNo(qint16 x, qint16 y, bool ignoreMask, bool skipHood) const
+{
+    const int seuil = maskHitValue;
+    for (qsizetype n = mPics.size() - 1; n >= 0; --n) {
+        const DragPic& p = mPics.at(n);
+        if (p.id == IdDropZone || p.id == IdZoneCheck || (skipHood && p.id == IdCapot))
+            continue;
+        const int hw = demi(p.image.width());
+        const int hh = demi(p.image.height());
+        if (std::abs(x - p.x) >= hw || std::abs(y - p.y) >= hh)
+            continue;
+        if (p.id == IdInerte || ignoreMask)
+            return static_cast<qint16>(n);
+        if (p.image.maskHit(x + hw - p.x, y + hh - p.y, seuil))
+            return static_cast<qint16>(n);
+    }
+    return -1;
+}
+
+void DragCanvas::PrepareBuffer()
+{
+    if (mBuffer.isNull())
+        mBuffer = QImage(width(), height(), FormatBuffer);
+    if (mBuffer.isNull()) {
+        Reset();
+        Fncts::RapportErreur(QStringLiteral("PrepareBuffer, not enough memory !"));
+        window()->close();
+    } else if (mBuffer.width() != width() || mBuffer.height() != height()) {
+        Reset();
+        Fncts::RapportErreur(QStringLiteral("PrepareBuffer has not the good dimension !"));
+        window()->close();
+    }
+}
+
+void DragCanvas::BringToFront(qint16 n)
+{
+    if (n < 0 || n >= mPics.size())
+        return;
+    mettreEnDernier(n);
+    RafraichBuffer(false);
+}
+
 void DragCanvas::Reset()
 {
+    mDragging.reset();
+    mDragNo = -1;
+    mPics.clear();
+}
+
+qint16 DragCanvas::PicIDNo(qint16 id) const
+{
+    for (qsizetype n = mPics.size() - 1; n >= 0; --n) {
+        if (mPics.at(n).id == id)
+            return static_cast<qint16>(n);
+    }
+    return -1;
+}
+
+void DragCanvas::RafraichBuffer(bool hoodOnTop)
+{
+    // Without a buffer (the canvas has not opened yet) the list is still put in order.
+    QPainter g;
+    const bool dessiner = !mBuffer.isNull() && g.begin(&mBuffer);
+    if (dessiner) {
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        if (mBackdrop.isNull() || mBackdrop.width() < mBuffer.width() || mBackdrop.height() < mBuffer.height())
+            g.fillRect(mBuffer.rect(), Qt::white);
+        if (!mBackdrop.isNull())
+            g.drawImage(QPoint(0, 0), mBackdrop, QRect(0, 0, mBuffer.width(), mBuffer.height()));
+        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+
+    const qsizetype last = mPics.size() - 1;
+    qsizetype hood = -1;
+    qsizetype zone = -1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const DragPic& p = mPics.at(i);
+        if (hoodOnTop && p.id == IdCapot)
+            hood = i;
+        else if (hoodOnTop && p.id == IdZoneCheck)
+            zone = i;
+        else if (dessiner)
+            dessinerPic(g, p);
+    }
+
+    // The zone is left where it is when it lies just under the last sprite, which is
+    // normally the hood.
+    if (zone >= 0) {
+        if (dessiner)
+            dessinerPic(g, mPics.at(zone));
+        if (zone != last - 1) {
+            mettreEnDernier(zone);
+            if (zone < hood)
+                --hood;
+        }
+    }
+    if (hood >= 0) {
+        if (dessiner)
+            dessinerPic(g, mPics.at(hood));
+        if (hood != last)
+            mettreEnDernier(hood);
+    }
+
+    if (dessiner)
+        g.end();
+    // Animations redraw and then wait without handling events: the frame must reach
+    // the screen now, not at the next turn of the event loop.
+    repaint();
+}
+
+void DragCanvas::RemovePicture(qsizetype n)
+{
+    if (n < 0 || n >= mPics.size())
+        return;
+    mPics.removeAt(n);
+    if (mDragging) {
+        if (*mDragging == n)
+            mDragging.reset();
+        else if (*mDragging > n)
+            --*mDragging;
+    }
+}
+
+void DragCanvas::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter g(this);
+    Event_Paint(g);
+}
+
+void DragCanvas::mousePressEvent(QMouseEvent* event)
+{
+    // One click at a time: another button pressed meanwhile belongs to the same click.
+    if (mSuiviSouris)
+        return;
+    mBoutonSouris = event->button();
+    const QPoint p = event->position().toPoint();
+    mSuiviSouris = Event_MouseDown(p.x(), p.y());
+}
+
+void DragCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->buttons() == Qt::NoButton)
+        Event_MouseMove(p.x(), p.y());
+    else if (mSuiviSouris)
+        Event_MouseDrag(p.x(), p.y());
+}
+
+void DragCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!mSuiviSouris || event->button() != mBoutonSouris)
+        return;
+    mSuiviSouris = false;
+    const QPoint p = event->position().toPoint();
+    Event_MouseUp(p.x(), p.y());
+}
+
+void DragCanvas::dessinerPic(QPainter& g, const DragPic& p) const
+{
+    p.image.draw(g, coinHautGauche(p));
+}
+
+void DragCanvas::mettreEnDernier(qsizetype n)
+{
+    const qsizetype dernier = mPics.size() - 1;
+    if (n == dernier)
+        return;
+    mPics.move(n, dernier);
+    if (mDragging) {
+        if (*mDragging == n)
+            *mDragging = dernier;
+        else if (*mDragging > n)
+            --*mDragging;
+    }
 }

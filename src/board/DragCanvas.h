@@ -1,14 +1,107 @@
 #pragma once
 
+#include "board/DragPic.h"
+#include "board/Image.h"
+
+#include <QImage>
+#include <QList>
 #include <QWidget>
 
-// The board canvas: the whole board is a list of sprites drawn through an off-screen buffer.
+#include <optional>
+
+class QMouseEvent;
+class QPaintEvent;
+class QPainter;
+
+// The board canvas: the whole board is an ordered list of sprites, composed into an
+// off-screen buffer of the canvas's size, which the paint event only copies. The
+// canvas also finds the sprite under a point through the pictures' masks and carries
+// the state of a drag in progress.
 class DragCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit DragCanvas(QWidget* parent = nullptr);
     ~DragCanvas() override;
 
-    // Removes every sprite.
-    void Reset();
+    // The sprites in drawing order: index 0 first, the last index on top. An index is
+    // valid only until the next insertion or removal; find a sprite again with PicIDNo.
+    QList<DragPic> mPics;
+    // Index in mPics of the sprite held by the mouse, or none. An index rather than a
+    // pointer, because the list moves its records around; every operation of the canvas
+    // that reorders or removes sprites (BringToFront, RafraichBuffer(true),
+    // RemovePicture, Reset) keeps it on the same sprite. Code that inserts or removes
+    // records of mPics by itself must do the same, or use RemovePicture. Dragging()
+    // gives the sprite itself.
+    std::optional<qsizetype> mDragging;
+    // The off-screen buffer, made once by PrepareBuffer.
+    QImage mBuffer;
+    qint16 mLastX = 0;
+    qint16 mLastY = 0;
+    // A picked-up pawn or cheating picture goes to the top of the list.
+    bool BringToFrontOnClick = false;
+    // Grey level (0 to 255) at or below which a mask pixel belongs to its sprite.
+    qint16 maskHitValue = 0;
+    qint16 mStartX = 0;
+    qint16 mStartY = 0;
+    // The validate or erase button is drawn pressed.
+    bool BtnOkEffOn = false;
+    // Index in mPics of the sprite hit at mouse-down, -1 when none.
+    qint16 mDragNo = -1;
+
+    // The skin's background, copied under the sprites at every refresh. Without one the
+    // buffer is cleared to white.
+    void setBackdrop(const QImage& backdrop);
+    const QImage& backdrop() const { return mBackdrop; }
+
+    // The held sprite, or nullptr; valid until the list changes.
+    DragPic* Dragging();
+
+    // The button of the click being handled (the right button is the contextual click).
+    Qt::MouseButton boutonSouris() const { return mBoutonSouris; }
+
+    // Mouse handlers, in the platform's terms. Event_MouseDown returns True to receive
+    // the drag and up events of the same click.
+    virtual void Event_MouseUp(qint32 x, qint32 y);
+    virtual void Event_MouseDrag(qint32 x, qint32 y);
+    virtual bool Event_MouseDown(qint32 x, qint32 y);
+    virtual void Event_Paint(QPainter& g);
+    // Chooses the cursor: pointing finger over the buttons' corner, open hand elsewhere,
+    // and only while the board accepts actions.
+    virtual void Event_MouseMove(qint32 x, qint32 y);
+
+    // Appends a sprite on top of all others; draws nothing.
+    virtual void AddPicture(const Image& picture, qint16 x, qint16 y, qint16 id);
+    // Index of the topmost sprite under (x, y) through the masks, or -1. The drop zone
+    // and the check-mark zone are never hit; the hood is skipped with skipHood.
+    virtual qint16 PicHitNo(qint16 x, qint16 y, bool ignoreMask, bool skipHood) const;
+    // Makes the buffer if needed; reports and closes the window when it cannot be used.
+    virtual void PrepareBuffer();
+    // Moves sprite n to the top of the list and redraws.
+    virtual void BringToFront(qint16 n);
+    // Drops every sprite and the drag state; the buffer is kept.
+    virtual void Reset();
+    // Highest index of a sprite with this id, or -1.
+    virtual qint16 PicIDNo(qint16 id) const;
+    // Redraws the whole buffer and shows it at once. With hoodOnTop, the check-mark zone
+    // and then the hood are drawn last and moved to the end of the list.
+    virtual void RafraichBuffer(bool hoodOnTop);
+
+    // Takes sprite n out of the list, keeping mDragging on its sprite (or none when n
+    // was the held one).
+    void RemovePicture(qsizetype n);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void dessinerPic(QPainter& g, const DragPic& p) const;
+    void mettreEnDernier(qsizetype n);
+
+    QImage mBackdrop;
+    // True from a mouse-down that asked for the rest of the click to its mouse-up.
+    bool mSuiviSouris = false;
+    Qt::MouseButton mBoutonSouris = Qt::NoButton;
 };

@@ -64,6 +64,9 @@ WinMain::~WinMain()
 void WinMain::CanvPlateau_Open()
 {
     CanvPlateau->setFixedSize(Largeur, Hauteur);
+    CanvPlateau->BringToFrontOnClick = true;
+    CanvPlateau->maskHitValue = 128;
+    CanvPlateau->PrepareBuffer();
 }
 
 void WinMain::Event_Open()

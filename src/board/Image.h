@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+#include <QSharedDataPointer>
+
+class QPainter;
+class QPoint;
+
+// A picture with a grey mask (black opaque, white transparent), the way every sprite
+// of the board is made: artwork is painted into picture(), mask artwork into mask().
+//
+// Copies share their pixels (implicit sharing); painting into one copy leaves the
+// others as they were. The picture is kept as RGB32, opaque: the mask alone says what
+// is transparent, and painting opaque pixels is the raster engine's cheapest path.
+// What is drawn on the board is composited(): the picture premultiplied by the mask's
+// coverage, ARGB32_Premultiplied, the format the raster engine blends fastest. It is
+// built on first use and kept until the picture or the mask changes, so redrawing
+// the board costs one blend per sprite and no compositing.
+class Image {
+public:
+    // No picture at all.
+    Image();
+    // A new white picture, fully opaque.
+    Image(int largeur, int hauteur);
+    // The given artwork with the given mask. A null mask leaves the picture opaque,
+    // except that a picture with an alpha channel gets its mask from that alpha. A mask
+    // of another size is laid over an opaque one at (0, 0), so it always fits.
+    Image(const QImage& picture, const QImage& mask);
+    explicit Image(const QImage& picture);
+
+    Image(const Image&);
+    Image(Image&&) noexcept;
+    Image& operator=(const Image&);
+    Image& operator=(Image&&) noexcept;
+    ~Image();
+
+    bool isNull() const;
+    int width() const;
+    int height() const;
+    QSize size() const;
+
+    const QImage& picture() const;
+    // Null while the picture has no mask, which then counts as all black (opaque).
+    const QImage& mask() const;
+    bool hasMask() const;
+
+    // Devices to paint on, e.g. QPainter g(image.pictureDevice()). Take a fresh one
+    // for every painter: asking for it un-shares this copy from the others.
+    QImage* pictureDevice();
+    // The mask is created black (opaque) the first time it is asked for.
+    QImage* maskDevice();
+
+    // The picture with the mask as alpha, premultiplied; rebuilt only after a change.
+    const QImage& composited() const;
+
+    // Draws the composited picture with its top-left corner at the given point.
+    void draw(QPainter& g, const QPoint& coinHautGauche) const;
+
+    // Whether the canvas point at (mx, my) in picture pixels belongs to the picture:
+    // the mask's (red + green + blue) / 3 at or below seuil. Outside the picture: false.
+    bool maskHit(int mx, int my, int seuil) const
+    {
+        const QImage& m = mask();
+        if (mx < 0 || my < 0 || mx >= width() || my >= height())
+            return false;
+        if (m.isNull())
+            return true;
+        const QRgb p = reinterpret_cast<const QRgb*>(m.constScanLine(my))[mx];
+        // v = (r + g + b) / 3 <= seuil, kept in integers so the comparison is exact.
+        return qRed(p) + qGreen(p) + qBlue(p) <= 3 * seuil;
+    }
+
+private:
+    struct Donnees;
+    QSharedDataPointer<Donnees> d;
+};
