@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -205,7 +206,7 @@ private Q_SLOTS:
     void chaqueCleDonneSonFrancaisSansTable();
     void lesTextesCoupentLesLignesParUnRetourChariotSeul_data();
     void lesTextesCoupentLesLignesParUnRetourChariotSeul();
-    void leTexteAProposAQuaranteLignesMoinsUneEnParagraphes();
+    void leTexteAProposTientEnTrenteNeufLignesParParagraphes();
     void leTexteAProposSuitLOrdreDesSujets();
     void leTexteAProposNommeLesCommandesCommeLesMenus();
     void laMentionDeDroitsTientSurUneLigne();
@@ -282,7 +283,7 @@ void TestLocalisation::lesTextesCoupentLesLignesParUnRetourChariotSeul()
     }
 }
 
-void TestLocalisation::leTexteAProposAQuaranteLignesMoinsUneEnParagraphes()
+void TestLocalisation::leTexteAProposTientEnTrenteNeufLignesParParagraphes()
 {
     const QString t = Localisation::Infos_Texte();
     QCOMPARE(t.count(Cr), 38);
