@@ -62,10 +62,16 @@ public:
     bool _FichierNouvellePartie_Action();
     // Applies the menu enabling rule to every menu item now.
     void EnableMenuBoutons();
+    // Brings the options in line with their check marks and the board's skin.
+    void MajMenuOptions();
 
     // --- New game ---
     void Initialisation(bool NouvPartie, qint16 TypeInit);
     void TirageCombinaison();
+
+    // --- Skins ---
+    // Puts the background of skin NoSkin under the board.
+    void ChargerSkin();
 
     // --- Scoring ---
     // Scores the current row; true when it could win at the level.

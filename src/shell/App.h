@@ -25,6 +25,9 @@ public:
     // Checks WinMain's CoulPions after a read; installs 0..11 when it is not a permutation.
     bool VerifCouleurs(bool ListeLue);
 
+    // Gives every sound effect the volume VolSon.
+    void DefVolSon();
+
     WinMain* winMain = nullptr;
 
     QString FichPartie;            // the document last saved or loaded; empty when none

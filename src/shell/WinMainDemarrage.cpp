@@ -100,9 +100,11 @@ void WinMain::Event_Open()
         return;
     }
 
-    App::instance()->VerifCouleurs(false);
+    app->VerifCouleurs(false);
     const bool restauree = false;
 
+    app->DefVolSon();
+    MajMenuOptions();
     Initialisation(!restauree, 0);
 
     Fncts::DrapMenu = true;

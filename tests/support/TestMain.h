@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/App.h"
+#include "shell/Ressources.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -13,6 +14,7 @@
         QStandardPaths::setTestModeEnabled(true);                        \
         App app(argc, argv);                                             \
         app.setAttribute(Qt::AA_Use96Dpi, true);                         \
+        Ressources::setDossier(QStringLiteral(PIONCODE_TEST_RESOURCES_DIR)); \
         TestObject tc;                                                   \
         QTEST_SET_MAIN_SOURCE_PATH                                       \
         return QTest::qExec(&tc, argc, argv);                            \

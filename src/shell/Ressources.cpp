@@ -1,0 +1,362 @@
+#include "shell/Ressources.h"
+
+#include "shell/Son.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <memory>
+
+namespace Ressources {
+
+namespace {
+QString& dossierChoisi()
+{
+    static QString dossier;
+    return dossier;
+}
+
+QHash<QString, QImage>& images()
+{
+    static QHash<QString, QImage> cache;
+    return cache;
+}
+
+QHash<QString, std::shared_ptr<Son>>& sons()
+{
+    static QHash<QString, std::shared_ptr<Son>> cache;
+    return cache;
+}
+
+QString cheminDans(const QString& nom, const char* extension)
+{
+    const QString dossier = Dossier();
+    if (dossier.isEmpty())
+        return QString();
+    return QDir(dossier).filePath(nom + QLatin1String(extension));
+}
+}
+
+QString Dossier()
+{
+    if (!dossierChoisi().isEmpty())
+        return dossierChoisi();
+    const QDir programme(QCoreApplication::applicationDirPath());
+    const QStringList candidats{programme.filePath(QStringLiteral("resources")),
+                                programme.filePath(QStringLiteral("../" PIONCODE_RESOURCES_INSTALL_DIR))};
+    for (const QString& c : candidats) {
+        if (QFileInfo(c).isDir())
+            return QDir(c).canonicalPath();
+    }
+    return QString();
+}
+
+void setDossier(const QString& dossier)
+{
+    dossierChoisi() = dossier;
+}
+
+QStringList NomsImages()
+{
+    return {QStringLiteral("IconApp_128"), QStringLiteral("Capot"), QStringLiteral("CapotMasque"), QStringLiteral("BoutonOk"), QStringLiteral("BoutonOkOn"), QStringLiteral("BoutonOkMasque"), QStringLiteral("BoutonEff"), QStringLiteral("BoutonEffOn"), QStringLiteral("BoutonEffMasque"), QStringLiteral("ImgTriche"), QStringLiteral("ImgTricheMasque"), QStringLiteral("DropZone4"), QStringLiteral("DropZoneMasque4"), QStringLiteral("DropZone6"), QStringLiteral("DropZoneMasque6"), QStringLiteral("DropZoneCheck"), QStringLiteral("DropZoneCheckMasque"), QStringLiteral("CheckMark"), QStringLiteral("CheckMarkMasque"), QStringLiteral("Pions1"), QStringLiteral("PionMasque1"), QStringLiteral("Pions2"), QStringLiteral("PionMasque2"), QStringLiteral("Fiches"), QStringLiteral("FicheMasque"), QStringLiteral("TrouPion"), QStringLiteral("TrouPionMasque"), QStringLiteral("TrouFiche"), QStringLiteral("TrouFicheMasque"), QStringLiteral("FondDefaut"), QStringLiteral("FondChene"), QStringLiteral("FondErable"), QStringLiteral("FondTeck"), QStringLiteral("FondRadial"), QStringLiteral("FondRecycle"), QStringLiteral("ToolLogo")};
+}
+
+QStringList NomsSons()
+{
+    return {QStringLiteral("Aaah_decuC"), QStringLiteral("Beep3"), QStringLiteral("Bravo"), QStringLiteral("Buzzer"), QStringLiteral("Diapo"), QStringLiteral("Enterprise_3"), QStringLiteral("Enterprise_4"), QStringLiteral("Glass"), QStringLiteral("Good_Bad"), QStringLiteral("He"), QStringLiteral("Pong2003"), QStringLiteral("Pouet"), QStringLiteral("RadioBeep_t"), QStringLiteral("Tic"), QStringLiteral("Toiiing"), QStringLiteral("Whit"), QStringLiteral("WindUp"), QStringLiteral("Zoum")};
+}
+
+const QImage& ImageNommee(const QString& nom)
+{
+    QImage& image = images()[nom];
+    if (image.isNull()) {
+        const QString chemin = cheminDans(nom, ".png");
+        if (!chemin.isEmpty())
+            image.load(chemin, "PNG");
+    }
+    return image;
+}
+
+Son& SonNomme(const QString& nom)
+{
+    std::shared_ptr<Son>& son = sons()[nom];
+    if (!son) {
+        const QString chemin = cheminDans(nom, ".wav");
+        son = std::make_shared<Son>(nom, QFileInfo::exists(chemin) ? chemin : QString());
+    }
+    return *son;
+}
+
+const QImage& IconApp_128()
+{
+    return ImageNommee(QStringLiteral("IconApp_128"));
+}
+
+const QImage& Capot()
+{
+    return ImageNommee(QStringLiteral("Capot"));
+}
+
+const QImage& CapotMasque()
+{
+    return ImageNommee(QStringLiteral("CapotMasque"));
+}
+
+const QImage& BoutonOk()
+{
+    return ImageNommee(QStringLiteral("BoutonOk"));
+}
+
+const QImage& BoutonOkOn()
+{
+    return ImageNommee(QStringLiteral("BoutonOkOn"));
+}
+
+const QImage& BoutonOkMasque()
+{
+    return ImageNommee(QStringLiteral("BoutonOkMasque"));
+}
+
+const QImage& BoutonEff()
+{
+    return ImageNommee(QStringLiteral("BoutonEff"));
+}
+
+const QImage& BoutonEffOn()
+{
+    return ImageNommee(QStringLiteral("BoutonEffOn"));
+}
+
+const QImage& BoutonEffMasque()
+{
+    return ImageNommee(QStringLiteral("BoutonEffMasque"));
+}
+
+const QImage& ImgTriche()
+{
+    return ImageNommee(QStringLiteral("ImgTriche"));
+}
+
+const QImage& ImgTricheMasque()
+{
+    return ImageNommee(QStringLiteral("ImgTricheMasque"));
+}
+
+const QImage& DropZone4()
+{
+    return ImageNommee(QStringLiteral("DropZone4"));
+}
+
+const QImage& DropZoneMasque4()
+{
+    return ImageNommee(QStringLiteral("DropZoneMasque4"));
+}
+
+const QImage& DropZone6()
+{
+    return ImageNommee(QStringLiteral("DropZone6"));
+}
+
+const QImage& DropZoneMasque6()
+{
+    return ImageNommee(QStringLiteral("DropZoneMasque6"));
+}
+
+const QImage& DropZoneCheck()
+{
+    return ImageNommee(QStringLiteral("DropZoneCheck"));
+}
+
+const QImage& DropZoneCheckMasque()
+{
+    return ImageNommee(QStringLiteral("DropZoneCheckMasque"));
+}
+
+const QImage& CheckMark()
+{
+    return ImageNommee(QStringLiteral("CheckMark"));
+}
+
+const QImage& CheckMarkMasque()
+{
+    return ImageNommee(QStringLiteral("CheckMarkMasque"));
+}
+
+const QImage& Pions1()
+{
+    return ImageNommee(QStringLiteral("Pions1"));
+}
+
+const QImage& PionMasque1()
+{
+    return ImageNommee(QStringLiteral("PionMasque1"));
+}
+
+const QImage& Pions2()
+{
+    return ImageNommee(QStringLiteral("Pions2"));
+}
+
+const QImage& PionMasque2()
+{
+    return ImageNommee(QStringLiteral("PionMasque2"));
+}
+
+const QImage& Fiches()
+{
+    return ImageNommee(QStringLiteral("Fiches"));
+}
+
+const QImage& FicheMasque()
+{
+    return ImageNommee(QStringLiteral("FicheMasque"));
+}
+
+const QImage& TrouPion()
+{
+    return ImageNommee(QStringLiteral("TrouPion"));
+}
+
+const QImage& TrouPionMasque()
+{
+    return ImageNommee(QStringLiteral("TrouPionMasque"));
+}
+
+const QImage& TrouFiche()
+{
+    return ImageNommee(QStringLiteral("TrouFiche"));
+}
+
+const QImage& TrouFicheMasque()
+{
+    return ImageNommee(QStringLiteral("TrouFicheMasque"));
+}
+
+const QImage& FondDefaut()
+{
+    return ImageNommee(QStringLiteral("FondDefaut"));
+}
+
+const QImage& FondChene()
+{
+    return ImageNommee(QStringLiteral("FondChene"));
+}
+
+const QImage& FondErable()
+{
+    return ImageNommee(QStringLiteral("FondErable"));
+}
+
+const QImage& FondTeck()
+{
+    return ImageNommee(QStringLiteral("FondTeck"));
+}
+
+const QImage& FondRadial()
+{
+    return ImageNommee(QStringLiteral("FondRadial"));
+}
+
+const QImage& FondRecycle()
+{
+    return ImageNommee(QStringLiteral("FondRecycle"));
+}
+
+const QImage& ToolLogo()
+{
+    return ImageNommee(QStringLiteral("ToolLogo"));
+}
+
+Son& Aaah_decuC()
+{
+    return SonNomme(QStringLiteral("Aaah_decuC"));
+}
+
+Son& Beep3()
+{
+    return SonNomme(QStringLiteral("Beep3"));
+}
+
+Son& Bravo()
+{
+    return SonNomme(QStringLiteral("Bravo"));
+}
+
+Son& Buzzer()
+{
+    return SonNomme(QStringLiteral("Buzzer"));
+}
+
+Son& Diapo()
+{
+    return SonNomme(QStringLiteral("Diapo"));
+}
+
+Son& Enterprise_3()
+{
+    return SonNomme(QStringLiteral("Enterprise_3"));
+}
+
+Son& Enterprise_4()
+{
+    return SonNomme(QStringLiteral("Enterprise_4"));
+}
+
+Son& Glass()
+{
+    return SonNomme(QStringLiteral("Glass"));
+}
+
+Son& Good_Bad()
+{
+    return SonNomme(QStringLiteral("Good_Bad"));
+}
+
+Son& He()
+{
+    return SonNomme(QStringLiteral("He"));
+}
+
+Son& Pong2003()
+{
+    return SonNomme(QStringLiteral("Pong2003"));
+}
+
+Son& Pouet()
+{
+    return SonNomme(QStringLiteral("Pouet"));
+}
+
+Son& RadioBeep_t()
+{
+    return SonNomme(QStringLiteral("RadioBeep_t"));
+}
+
+Son& Tic()
+{
+    return SonNomme(QStringLiteral("Tic"));
+}
+
+Son& Toiiing()
+{
+    return SonNomme(QStringLiteral("Toiiing"));
+}
+
+Son& Whit()
+{
+    return SonNomme(QStringLiteral("Whit"));
+}
+
+Son& WindUp()
+{
+    return SonNomme(QStringLiteral("WindUp"));
+}
+
+Son& Zoum()
+{
+    return SonNomme(QStringLiteral("Zoum"));
+}
+
+}
