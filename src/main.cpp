@@ -1,18 +1,12 @@
 #include "game/WinMain.h"
 #include "shell/App.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     App app(argc, argv);
-
-    // English texts when the user's language is English; French is built in.
-    QTranslator traduction;
-    if (traduction.load(QLocale(), QStringLiteral("pioncode"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&traduction);
+    app.InstallerTraduction(QLocale());
 
     WinMain fenetre;
     fenetre.Event_Open();

@@ -5,6 +5,7 @@
 #include "shell/App.h"
 #include "shell/Demarrage.h"
 #include "shell/Fncts.h"
+#include "shell/texts/Localisation.h"
 #include "support/FakePlatform.h"
 #include "support/TestMain.h"
 
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void nouvellePartieRepartDeZero();
     void laVerificationQuotidienneSuitLeJourCalendaire_data();
     void laVerificationQuotidienneSuitLeJourCalendaire();
+    void lesTextesSuiventLaLangueDeLUtilisateur_data();
+    void lesTextesSuiventLaLangueDeLUtilisateur();
 
 private:
     std::unique_ptr<PlatformeDeTest> plateforme;
@@ -248,6 +251,34 @@ void TestDemarrage::laVerificationQuotidienneSuitLeJourCalendaire()
     QFETCH(bool, auto_);
     QFETCH(bool, due);
     QCOMPARE(Demarrage::VerificationDuJourDue(aujourdhui, dernier, auto_), due);
+}
+
+void TestDemarrage::lesTextesSuiventLaLangueDeLUtilisateur_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("installee");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("menu");
+
+    QTest::newRow("French: built-in texts") << QStringLiteral("fr_FR") << false << QStringLiteral("Ok") << QStringLiteral("Fichier");
+    QTest::newRow("English (US)") << QStringLiteral("en_US") << true << QStringLiteral("OK") << QStringLiteral("File");
+    QTest::newRow("English (UK)") << QStringLiteral("en_GB") << true << QStringLiteral("OK") << QStringLiteral("File");
+    QTest::newRow("a language without a table falls back to French") << QStringLiteral("de_DE") << false
+                                                                      << QStringLiteral("Ok") << QStringLiteral("Fichier");
+}
+
+void TestDemarrage::lesTextesSuiventLaLangueDeLUtilisateur()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, installee);
+    QFETCH(QString, ok);
+    QFETCH(QString, menu);
+
+    QCOMPARE(app->InstallerTraduction(QLocale(locale)), installee);
+    QCOMPARE(Localisation::Btn_Ok(), ok);
+    QCOMPARE(Localisation::Menu_Fichier(), menu);
+    app->InstallerTraduction(QLocale(QStringLiteral("fr_FR")));
+    QCOMPARE(Localisation::Btn_Ok(), QStringLiteral("Ok"));
 }
 
 PIONCODE_TEST_MAIN(TestDemarrage)

@@ -27,6 +27,14 @@ QString App::VersionCourte()
     return QStringLiteral("v." PIONCODE_VERSION);
 }
 
+bool App::InstallerTraduction(const QLocale& locale)
+{
+    QCoreApplication::removeTranslator(&traduction);
+    if (!traduction.load(locale, QStringLiteral("pioncode"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        return false;
+    return QCoreApplication::installTranslator(&traduction);
+}
+
 void App::Event_Open()
 {
     Fncts::DefAppEncod = QStringConverter::Utf8;

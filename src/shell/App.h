@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QString>
+#include <QTranslator>
 
 class WinMain;
 
@@ -18,6 +19,10 @@ public:
     static App* instance();
 
     void Event_Open();
+
+    // Installs the texts of the locale's language when the program has them (English);
+    // French, built in, needs none. True when a table was installed.
+    bool InstallerTraduction(const QLocale& locale);
 
     // The short version string shown to the user: "v." and the version.
     static QString VersionCourte();
@@ -45,4 +50,7 @@ public:
     // Where the preferences folder is looked for: the system's, then one beside the program.
     QString DossierPrefSysteme;
     QString DossierApplication;
+
+private:
+    QTranslator traduction;
 };
