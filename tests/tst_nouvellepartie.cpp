@@ -265,7 +265,6 @@ void TestNouvellePartie::initialisationRemetLaPartieAZero()
     w->JoueurAtriche = true;
     w->TricheTest = true;
     w->CasesChecked = {true, true, true, true, true, true};
-    w->CoordPionsPioch = QStringList{QStringLiteral("1,20,30")};
 
     w->Initialisation(true, static_cast<qint16>(mode));
 
@@ -328,7 +327,6 @@ void TestNouvellePartie::initialisationSansNouvellePartieGardeLEtat()
     w->Essai[2][1] = 5;
     w->JoueurAtriche = true;
     w->TricheTest = true;
-    w->CoordPionsPioch = QStringList{QStringLiteral("1,20,30")};
     const auto code = w->Combinaison;
     const auto essai = w->Essai;
     const auto reponseAvant = w->EssaiReponse;

@@ -90,6 +90,24 @@ public:
     // was the held one).
     void RemovePicture(qsizetype n);
 
+    // Animations and the zones of the current row; one full redraw per frame, one
+    // frame per tick at most.
+    // Opens the hood, after shaking it when shake; closes it again when closeAgain.
+    virtual void DeplacerCapot(bool shake, bool closeAgain);
+    // Slides the drop zone and the check-mark zone up one row.
+    virtual void DeplacerDropZone();
+    // Shakes the hood sideways (a new game) or bounces the held hood up and down.
+    virtual void VibrerCapot(bool sideways);
+    // Removes the drop zone and the check-mark zone at the end of a game.
+    virtual void EffacerDropZone();
+    // The hood becomes inert: it can no longer be grabbed.
+    virtual void VerrouillerPlateau();
+    // -10 makes the check-mark zone; a column 0 to 5 toggles its check mark.
+    virtual void DessDrZoneCheck(qint16 NoCase);
+
+    // Frames of the animations so far, for the curious (tests, benchmarks).
+    quint64 nbImagesAnimees() const { return mImagesAnimees; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -98,10 +116,14 @@ protected:
 
 private:
     void dessinerPic(QPainter& g, const DragPic& p) const;
+    // Redraws and waits for the next tick: one frame of an animation.
+    void image(qint64 depuis);
+    void decalerCapot(qsizetype n, int dx, int dy, int fois);
     void mettreEnDernier(qsizetype n);
 
     QImage mBackdrop;
     // True from a mouse-down that asked for the rest of the click to its mouse-up.
     bool mSuiviSouris = false;
     Qt::MouseButton mBoutonSouris = Qt::NoButton;
+    quint64 mImagesAnimees = 0;
 };

@@ -2,6 +2,7 @@
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
+#include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 
@@ -11,10 +12,15 @@
 
 void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
 {
+    std::random_device graine;
+    std::mt19937 generateur(graine());
+
     if (Fncts::DrapMenu) {
         platform().beep();
         Fncts::RapportErreur(QStringLiteral("Initialisation, DrapMenu should be False !"));
     }
+    if (!NouvPartie && TypeInit == 3)
+        App::instance()->CreerCoordPionsPioch();
 
     TricheTest = false;
     CanvPlateau->Reset();
@@ -40,8 +46,11 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
         }
     }
 
-    CoordPionsPioch.clear();
+    if (!ConstruirePlateau(NouvPartie, TypeInit, generateur))
+        return;
 
+    JoueurTriche(true);
+    CanvPlateau->RafraichBuffer(true);
     AffichageReponse(false, !(Gagne || Perdu));
 }
 

@@ -5,8 +5,10 @@
 #include <QStringList>
 
 #include <array>
+#include <random>
 
 class DragCanvas;
+class Image;
 class QNetworkAccessManager;
 class QTimer;
 
@@ -69,6 +71,19 @@ public:
     void Initialisation(bool NouvPartie, qint16 TypeInit);
     void TirageCombinaison();
 
+    // --- Board ---
+    // The pictures of the board's sprites, made from the resources.
+    Image ImagePion(qint16 valeur);
+    Image ImageFiche(qint16 valeur);
+    Image ImageTrouPion();
+    Image ImageTrouFiche();
+    Image ImageCapot();
+    Image ImageTriche();
+    // The caption of level n, as the level menu shows it.
+    static QString TexteNiveau(qint16 niveau);
+    // Records the cheat and puts the cheating picture on the board.
+    void JoueurTriche(bool rebuilding);
+
     // --- Skins ---
     // Puts the background of skin NoSkin under the board.
     void ChargerSkin();
@@ -82,6 +97,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Puts every sprite of the board on the canvas; false when Initialisation must stop.
+    bool ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& generateur);
+    void ConstruirePioche(bool NouvPartie, std::mt19937& generateur);
 
 private:
     bool fermetureApplication = false;

@@ -30,6 +30,9 @@ public:
     // Checks WinMain's CoulPions after a read; installs 0..11 when it is not a permutation.
     bool VerifCouleurs(bool ListeLue);
 
+    // Records where the player left the pick-area pawns, in WinMain's CoordPionsPioch.
+    void CreerCoordPionsPioch();
+
     // Gives every sound effect the volume VolSon.
     void DefVolSon();
 

@@ -1,0 +1,230 @@
+// The hood, the drop zone and the check marks of the current row.
+#include "board/DragCanvas.h"
+
+#include "board/Geometrie.h"
+#include "game/WinMain.h"
+#include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Platform.h"
+#include "shell/Ressources.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace {
+constexpr qint16 IdCapot = -12;
+constexpr qint16 IdDropZone = -9;
+constexpr qint16 IdZoneCheck = -8;
+constexpr qint16 CreerZone = -10;
+constexpr int PasCapot = 2;
+constexpr int PasDropZone = 2;
+constexpr QPoint CoinCheckMark{24, 22};
+constexpr int EcartCheckMark = 22;
+
+WinMain* fenetre()
+{
+    App* app = App::instance();
+    return app ? app->winMain : nullptr;
+}
+
+void jouer(Son& son)
+{
+    if (WinMain* w = fenetre(); w && w->Sfx)
+        Fncts::PlayT(son);
+}
+
+void traiterEvenements()
+{
+    platform().traiterEvenements();
+}
+}
+
+void DragCanvas::image(qint64 depuis)
+{
+    RafraichBuffer(true);
+    ++mImagesAnimees;
+    Platform& p = platform();
+    while (static_cast<qint64>(p.ticks()) < depuis + 1)
+        p.attendre();
+}
+
+// Moves the hood by (dx, dy) then back, in the four frames -d, +d, +d, -d, fois times.
+void DragCanvas::decalerCapot(qsizetype n, int dx, int dy, int fois)
+{
+    // The hood is found again by its place in the list after every redraw: a refresh
+    // with the hood on top moves it to the end.
+    const int pas[4] = {-1, 1, 1, -1};
+    for (int f = 0; f < fois; ++f) {
+        for (int s : pas) {
+            const qint64 t = static_cast<qint64>(platform().ticks());
+            mPics[n].x += s * dx;
+            mPics[n].y += s * dy;
+            const bool tenu = mDragging && *mDragging == n;
+            image(t);
+            n = tenu ? *mDragging : PicIDNo(IdCapot);
+            if (n < 0)
+                return;
+        }
+    }
+}
+
+void DragCanvas::DeplacerCapot(bool shake, bool closeAgain)
+{
+    if (Fncts::DrapMenu) {
+        platform().beep();
+        Fncts::RapportErreur(QStringLiteral("DeplacerCapot, DrapMenu should be False !"));
+    }
+    qint16 n = PicIDNo(IdCapot);
+    if (n < 0) {
+        Fncts::RapportErreur(QStringLiteral("DeplacerCapot, ImgDragNo = -1 !"));
+        return;
+    }
+    WinMain* w = fenetre();
+    if (w && w->TricheTest) {
+        jouer(Ressources::Zoum());
+        mPics[n].x = Geometrie::XCapot;
+        mPics[n].y = Geometrie::YCapotFerme;
+        RafraichBuffer(true);
+        Fncts::Pause(10, false);
+        n = PicIDNo(IdCapot);
+    }
+    if (shake) {
+        jouer(Ressources::Good_Bad());
+        decalerCapot(n, PasCapot, 0, 16);
+        traiterEvenements();
+        Fncts::Pause(15, false);
+        traiterEvenements();
+        n = PicIDNo(IdCapot);
+        if (n < 0)
+            return;
+    }
+    if (mPics[n].y == Geometrie::YCapotFerme) {
+        jouer(Ressources::WindUp());
+        for (int y = Geometrie::YCapotFerme; y >= Geometrie::YCapotOuvert; y -= PasCapot) {
+            const qint64 t = static_cast<qint64>(platform().ticks());
+            mPics[PicIDNo(IdCapot)].y = y;
+            image(t);
+        }
+    }
+    if (closeAgain) {
+        traiterEvenements();
+        Fncts::Pause(30, false);
+        jouer(Ressources::WindUp());
+        traiterEvenements();
+        for (int y = Geometrie::YCapotOuvert; y <= Geometrie::YCapotFerme; y += PasCapot) {
+            const qint64 t = static_cast<qint64>(platform().ticks());
+            const qint16 k = PicIDNo(IdCapot);
+            if (k < 0)
+                return;
+            mPics[k].y = y;
+            image(t);
+        }
+    }
+}
+
+void DragCanvas::VibrerCapot(bool sideways)
+{
+    qsizetype n = -1;
+    if (sideways)
+        n = PicIDNo(IdCapot);
+    else if (mDragging)
+        n = *mDragging;
+    if (n < 0 || n >= mPics.size()) {
+        Fncts::RapportErreur(QStringLiteral("VibrerCapot, ImgDrag = Nil !"));
+        return;
+    }
+    if (mPics[n].id != IdCapot) {
+        Fncts::RapportErreur(QStringLiteral("VibrerCapot, ImgDrag.id = %1 and should be -12 !").arg(mPics[n].id));
+        return;
+    }
+    if (sideways) {
+        jouer(Ressources::Beep3());
+        decalerCapot(n, PasCapot, 0, 6);
+    } else {
+        jouer(Ressources::Toiiing());
+        decalerCapot(n, 0, PasCapot, 6);
+    }
+}
+
+void DragCanvas::DeplacerDropZone()
+{
+    if (PicIDNo(IdDropZone) < 0 || PicIDNo(IdZoneCheck) < 0) {
+        Fncts::RapportErreur(QStringLiteral("DeplacerDropZone, ImgDragNoA ou ImgDragNoB = -1 !"));
+        return;
+    }
+    if (PicIDNo(IdDropZone) != 0)
+        Fncts::RapportErreur(QStringLiteral("DeplacerDropZone, DropZone should be drawn first !"));
+    jouer(Ressources::WindUp());
+    WinMain* w = fenetre();
+    const int y0 = Geometrie::YEssai(w ? w->NoCoup : 0);
+    for (int y = y0; y >= y0 - 24; y -= PasDropZone) {
+        const qint64 t = static_cast<qint64>(platform().ticks());
+        mPics[PicIDNo(IdDropZone)].y = y;
+        mPics[PicIDNo(IdZoneCheck)].y = y;
+        image(t);
+    }
+}
+
+void DragCanvas::EffacerDropZone()
+{
+    const qint16 a = PicIDNo(IdDropZone);
+    const qint16 b = PicIDNo(IdZoneCheck);
+    if (a < 0 || b < 0) {
+        Fncts::RapportErreur(QStringLiteral("EffacerDropZone, ImgDragNoA ou ImgDragNoB = -1 !"));
+        return;
+    }
+    if (a != 0)
+        Fncts::RapportErreur(QStringLiteral("EffacerDropZone, DropZone should be drawn first !"));
+    RemovePicture(std::max(a, b));
+    RemovePicture(std::min(a, b));
+    RafraichBuffer(false);
+}
+
+void DragCanvas::VerrouillerPlateau()
+{
+    const qint16 n = PicIDNo(IdCapot);
+    if (n < 0) {
+        Fncts::RapportErreur(QStringLiteral("VerrouillerPlateau, ImgDragNo = -1 !"));
+        return;
+    }
+    mPics[n].id = -1;
+}
+
+void DragCanvas::DessDrZoneCheck(qint16 NoCase)
+{
+    WinMain* w = fenetre();
+    qint16 k = -1;
+    if (NoCase != CreerZone) {
+        if (NoCase < 0 || NoCase > 5) {
+            Fncts::RapportErreur(QStringLiteral("DropZoneCheck, NoCase = %1").arg(NoCase));
+            return;
+        }
+        k = PicIDNo(IdZoneCheck);
+        if (w)
+            w->CasesChecked[NoCase] = !w->CasesChecked[NoCase];
+        if (k < 0) {
+            Fncts::RapportErreur(QStringLiteral("DropZoneCheck, ImgDragNo = -1 !"));
+            return;
+        }
+    }
+
+    Image zone(Ressources::DropZoneCheck(), Ressources::DropZoneCheckMasque());
+    if (zone.isNull())
+        zone = Image(Geometrie::LargeurZone, Geometrie::HauteurZone);
+    if (w) {
+        QPainter g(zone.pictureDevice());
+        QPainter m(zone.maskDevice());
+        for (int i = 0; i < 6; ++i) {
+            if (!w->CasesChecked[i])
+                continue;
+            const QPoint coin = CoinCheckMark + QPoint(EcartCheckMark * i, 0);
+            g.drawImage(coin, Ressources::CheckMark());
+            m.drawImage(coin, Ressources::CheckMarkMasque());
+        }
+    }
+
+    if (NoCase == CreerZone)
+        AddPicture(zone, Geometrie::XZone, static_cast<qint16>(Geometrie::YEssai(w ? w->NoCoup : 0)), IdZoneCheck);
+    else
+        mPics[k].image = zone;
+}

@@ -1,0 +1,248 @@
+// Building the board: every sprite with its picture, place and identifier.
+#include "game/WinMain.h"
+
+#include "board/DragCanvas.h"
+#include "board/Geometrie.h"
+#include "board/Image.h"
+#include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Platform.h"
+#include "shell/Ressources.h"
+#include "shell/texts/Localisation.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+constexpr int TaillePion = 22;
+constexpr int CellulePion = 24;
+constexpr int TailleFiche = 12;
+constexpr int LargeurCapot = 165;
+constexpr int HauteurCapot = 60;
+constexpr int LigneDeBaseCapot = 42;
+constexpr int LargeurTexteCapot = 114;
+constexpr QRgb CouleurTexteCapot = 0xFF5A5A5A;  // RGB(90, 90, 90)
+constexpr int TailleTriche = 32;
+constexpr int NbPawns = 1;  // highest pawn-set number
+
+// The pictures shared by every hole of one board.
+struct TrousPartages {
+    Image pion;
+    Image fiche;
+};
+TrousPartages& trous()
+{
+    static TrousPartages t;
+    return t;
+}
+}
+
+QString WinMain::TexteNiveau(qint16 niveau)
+{
+    switch (niveau) {
+    case 0: return Localisation::Menu_OptNivDebutant();
+    case 1: return Localisation::Menu_OptNivNormal();
+    case 2: return Localisation::Menu_OptNivExpert();
+    default: return QString();
+    }
+}
+
+Image WinMain::ImagePion(qint16 valeur)
+{
+    if (NoPawn != 0 && NoPawn != 1) {
+        platform().beep();
+        Fncts::RapportErreur(QStringLiteral("Initialisaton, Which Pawn ?\nNoPawn = %1\nNbPawns = %2").arg(NoPawn).arg(NbPawns));
+        return Image();
+    }
+    const QImage& feuille = NoPawn == 0 ? Ressources::Pions1() : Ressources::Pions2();
+    const QImage& masque = NoPawn == 0 ? Ressources::PionMasque1() : Ressources::PionMasque2();
+    return Image(feuille.copy(CellulePion * valeur + 1, 1, TaillePion, TaillePion), masque.copy(1, 1, TaillePion, TaillePion));
+}
+
+Image WinMain::ImageFiche(qint16 valeur)
+{
+    return Image(Ressources::Fiches().copy(TailleFiche * valeur, 0, TailleFiche, TailleFiche), Ressources::FicheMasque());
+}
+
+Image WinMain::ImageTrouPion()
+{
+    return Image(Ressources::TrouPion(), Ressources::TrouPionMasque());
+}
+
+Image WinMain::ImageTrouFiche()
+{
+    return Image(Ressources::TrouFiche(), Ressources::TrouFicheMasque());
+}
+
+Image WinMain::ImageCapot()
+{
+    Image capot(Ressources::Capot(), Ressources::CapotMasque());
+    if (capot.isNull())
+        capot = Image(LargeurCapot, HauteurCapot);
+    QPainter g(capot.pictureDevice());
+    g.setRenderHint(QPainter::TextAntialiasing);
+    QFont police = QApplication::font();
+    police.setPointSize(9);
+    police.setBold(false);
+    police.setItalic(false);
+    g.setFont(police);
+    g.setPen(QColor::fromRgb(CouleurTexteCapot));
+    const QFontMetrics mesure(police);
+    // A caption longer than the band is shortened to fit.
+    const QString texte = mesure.elidedText(TexteNiveau(NoNiveau), Qt::ElideRight, LargeurTexteCapot);
+    const int x = (capot.width() - mesure.horizontalAdvance(texte)) / 2;
+    g.drawText(x, LigneDeBaseCapot, texte);
+    return capot;
+}
+
+Image WinMain::ImageTriche()
+{
+    return Image(Ressources::ImgTriche(), Ressources::ImgTricheMasque());
+}
+
+bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& generateur)
+{
+    using namespace Geometrie;
+    DragCanvas* c = CanvPlateau;
+    const bool finie = Gagne || Perdu;
+
+    if (!finie) {
+        const Image zone(NbTrous == 4 ? Ressources::DropZone4() : Ressources::DropZone6(),
+                         NbTrous == 4 ? Ressources::DropZoneMasque4() : Ressources::DropZoneMasque6());
+        c->AddPicture(zone, XZone, YEssai(NoCoup), -9);
+        if (c->mPics.first().id != -9)
+            Fncts::RapportErreur(QStringLiteral("Initialisation, DropZone should be drawn first !"));
+        c->DessDrZoneCheck(-10);
+    }
+
+    c->AddPicture(Image(Ressources::BoutonEff(), Ressources::BoutonEffMasque()), BoutonEff.x(), BoutonEff.y(), -11);
+    c->AddPicture(Image(Ressources::BoutonOk(), Ressources::BoutonOkMasque()), BoutonOk.x(), BoutonOk.y(), -10);
+
+    trous().pion = ImageTrouPion();
+    trous().fiche = ImageTrouFiche();
+    const Image& trouPion = trous().pion;
+    const Image& trouFiche = trous().fiche;
+
+    for (int col = 0; col < NbColonnes; ++col) {
+        if (ColonneUtilisee(col, NbTrous))
+            c->AddPicture(trouPion, XColonne(col), YCode, -1);
+    }
+    for (int i = 3; i <= 18; ++i) {
+        for (int m = (NbTrous == 4 ? 2 : 1); m <= 3; ++m) {
+            c->AddPicture(trouFiche, 10 * m + 5, 24 * i - 2, -1);
+            c->AddPicture(trouFiche, 10 * m + 5, 24 * i + 8, -1);
+        }
+        for (int col = 0; col < NbColonnes; ++col) {
+            if (ColonneUtilisee(col, NbTrous))
+                c->AddPicture(trouPion, XColonne(col), 24 * i + 3, -1);
+        }
+    }
+
+    if (!NouvPartie) {
+        for (int k = 0; k < NbEssais; ++k) {
+            for (int col = 0; col < NbColonnes; ++col) {
+                const qint16 v = Essai[col][k];
+                if (v >= 0)
+                    c->AddPicture(ImagePion(v), XColonne(col), YEssai(k), v);
+            }
+            if (k < NoCoup || finie) {
+                for (int s = 0; s < NbColonnes; ++s) {
+                    const qint16 v = EssaiReponse[s][k];
+                    if (FicheUtilisee(s, NbTrous) && v >= 0)
+                        c->AddPicture(ImageFiche(v), XFiche(s), YFiche(s, k), -2);
+                }
+            }
+        }
+    }
+
+    for (int col = 0; col < NbColonnes; ++col) {
+        const qint16 v = Combinaison[col];
+        if (v >= 0)
+            c->AddPicture(ImagePion(v), XColonne(col), YCode, -1);
+    }
+
+    ConstruirePioche(NouvPartie, generateur);
+
+    const Image capot = ImageCapot();
+    if (finie) {
+        c->AddPicture(capot, XCapot, YCapotOuvert, -12);
+        c->VerrouillerPlateau();
+    } else {
+        c->AddPicture(capot, XCapot, TypeInit == 2 ? YCapotOuvert : YCapotFerme, -12);
+    }
+    return true;
+}
+
+void WinMain::ConstruirePioche(bool NouvPartie, std::mt19937& generateur)
+{
+    using namespace Geometrie;
+    QList<qint16> couleursLues;
+    const int n = CoordPionsPioch.size();
+    if (n == NbCouleurs) {
+        if (NouvPartie) {
+            platform().beep();
+            Fncts::RapportErreur(QStringLiteral("Initialisaton, Problem, Fin_jNbre should be -1 !"));
+            CoordPionsPioch.clear();
+        } else {
+            for (const QString& entree : std::as_const(CoordPionsPioch))
+                couleursLues << static_cast<qint16>(entree.section(QLatin1Char(','), 0, 0).toInt());
+        }
+    } else if (n != 0) {
+        platform().beep();
+        Fncts::RapportErreur(QStringLiteral("Initialisaton, Problem with Pawn coord and nb color\n%1 \u2260 %2").arg(n).arg(NbCouleurs));
+        CoordPionsPioch.clear();
+    }
+
+    std::uniform_int_distribution<int> decalage(0, 9);
+    const int lignes = NbCouleurs / 2;
+    for (int i = 1; i <= lignes; ++i) {
+        for (int j = 1; j <= 2; ++j) {
+            const qint16 v = CoulPions[(i - 1) + (j - 1) * lignes];
+            int x = -1;
+            int y = -1;
+            const int trouve = couleursLues.indexOf(v);
+            if (trouve >= 0) {
+                // A field that is not a number counts as 0.
+                x = CoordPionsPioch.at(trouve).section(QLatin1Char(','), 1, 1).toInt();
+                y = CoordPionsPioch.at(trouve).section(QLatin1Char(','), 2, 2).toInt();
+            }
+            if (!(x >= XPiocheMin && x <= XPiocheMax && y >= YPiocheMin && y <= YPiocheMax)) {
+                x = XPioche(j) + decalage(generateur);
+                y = YPioche(i) + decalage(generateur);
+            }
+            CanvPlateau->AddPicture(ImagePion(v), static_cast<qint16>(x), static_cast<qint16>(y), v);
+        }
+    }
+    CoordPionsPioch.clear();
+}
+
+void App::CreerCoordPionsPioch()
+{
+    QStringList& coord = winMain->CoordPionsPioch;
+    if (!coord.isEmpty()) {
+        platform().beep();
+        Fncts::Rapport(QStringLiteral("Error ! Please contact the authors, CreerCoordPionsPioch\nUBound(CoordPionsPioch) should be -1 and not %1")
+                           .arg(coord.size() - 1));
+        coord.clear();
+    }
+    for (const DragPic& p : std::as_const(winMain->CanvPlateau->mPics)) {
+        if (p.id >= 0 && p.x > Geometrie::XLimitePioche)
+            coord << QStringLiteral("%1,%2,%3").arg(p.id).arg(p.x).arg(p.y);
+    }
+}
+
+void WinMain::JoueurTriche(bool rebuilding)
+{
+    const bool montrer = rebuilding ? (JoueurAtriche || (App::instance()->WinCtrlOpen && !Gagne && !Perdu))
+                                    : (!JoueurAtriche && !Gagne && !Perdu);
+    if (!montrer)
+        return;
+    CanvPlateau->AddPicture(ImageTriche(), Geometrie::ImgTriche.x(), Geometrie::ImgTriche.y(), -13);
+    if (!rebuilding) {
+        CanvPlateau->RafraichBuffer(true);
+        if (Sfx && !TricheTest)
+            Fncts::PlayT(Ressources::Buzzer());
+    }
+    JoueurAtriche = true;
+}
