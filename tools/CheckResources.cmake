@@ -1,0 +1,38 @@
+# Runs the generator into a scratch folder and compares its output with the
+# committed resources, both ways: a changed generator whose files were not
+# regenerated, a stale or missing file all fail with the file names.
+file(REMOVE_RECURSE ${TEMPORAIRE})
+execute_process(COMMAND ${GENERATEUR} ${TEMPORAIRE} RESULT_VARIABLE resultat OUTPUT_QUIET)
+if(NOT resultat EQUAL 0)
+    message(FATAL_ERROR "the generator failed (${resultat})")
+endif()
+
+file(GLOB generes RELATIVE ${TEMPORAIRE} ${TEMPORAIRE}/*.png ${TEMPORAIRE}/*.wav)
+file(GLOB commites RELATIVE ${COMMITTED} ${COMMITTED}/*.png ${COMMITTED}/*.wav)
+list(SORT generes)
+list(SORT commites)
+
+set(problemes "")
+foreach(nom ${generes})
+    if(NOT EXISTS ${COMMITTED}/${nom})
+        list(APPEND problemes "missing from resources/: ${nom}")
+    else()
+        file(SHA256 ${TEMPORAIRE}/${nom} a)
+        file(SHA256 ${COMMITTED}/${nom} b)
+        if(NOT a STREQUAL b)
+            list(APPEND problemes "differs from the generator's output: ${nom}")
+        endif()
+    endif()
+endforeach()
+foreach(nom ${commites})
+    if(NOT EXISTS ${TEMPORAIRE}/${nom})
+        list(APPEND problemes "not made by the generator: ${nom}")
+    endif()
+endforeach()
+
+list(LENGTH generes nombre)
+if(problemes)
+    list(JOIN problemes "\n  " texte)
+    message(FATAL_ERROR "resources/ is out of date (run the regenerate_resources target):\n  ${texte}")
+endif()
+message(STATUS "${nombre} resource files match the generator")

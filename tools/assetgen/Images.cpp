@@ -1,0 +1,51 @@
+#include "Images.h"
+
+#include "Dessins.h"
+#include "Rendu.h"
+
+namespace Images {
+
+std::vector<Fichier> toutes()
+{
+    std::vector<Fichier> f;
+    auto ajouter = [&f](const char* nom, const QImage& image) {
+        f.push_back({QString::fromLatin1(nom) + QStringLiteral(".png"), Rendu::png(image)});
+    };
+    auto paire = [&](const char* nom, const char* nomMasque, const Dessins::Paire& p) {
+        ajouter(nom, p.image);
+        ajouter(nomMasque, p.masque);
+    };
+
+    ajouter("Pions1", Dessins::pions(false));
+    ajouter("PionMasque1", Dessins::pionMasque());
+    ajouter("Pions2", Dessins::pions(true));
+    ajouter("PionMasque2", Dessins::pionMasque());
+    paire("Fiches", "FicheMasque", Dessins::fiches());
+    paire("TrouPion", "TrouPionMasque", Dessins::trouPion());
+    paire("TrouFiche", "TrouFicheMasque", Dessins::trouFiche());
+    paire("DropZone4", "DropZoneMasque4", Dessins::dropZone(4));
+    paire("DropZone6", "DropZoneMasque6", Dessins::dropZone(6));
+    paire("DropZoneCheck", "DropZoneCheckMasque", Dessins::dropZoneCheck());
+    paire("CheckMark", "CheckMarkMasque", Dessins::checkMark());
+    paire("Capot", "CapotMasque", Dessins::capot());
+    const Dessins::Bouton ok = Dessins::boutonOk();
+    ajouter("BoutonOk", ok.normal);
+    ajouter("BoutonOkOn", ok.enfonce);
+    ajouter("BoutonOkMasque", ok.masque);
+    const Dessins::Bouton eff = Dessins::boutonEff();
+    ajouter("BoutonEff", eff.normal);
+    ajouter("BoutonEffOn", eff.enfonce);
+    ajouter("BoutonEffMasque", eff.masque);
+    paire("ImgTriche", "ImgTricheMasque", Dessins::imgTriche());
+    ajouter("FondDefaut", fondDefaut());
+    ajouter("FondChene", fondChene());
+    ajouter("FondErable", fondErable());
+    ajouter("FondTeck", fondTeck());
+    ajouter("FondRadial", fondRadial());
+    ajouter("FondRecycle", fondRecycle());
+    ajouter("IconApp_128", Dessins::iconApp());
+    ajouter("ToolLogo", Dessins::toolLogo());
+    return f;
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// The program's pictures, drawn from scratch.
+namespace Images {
+
+struct Fichier {
+    QString nom;  // file name in the resources folder
+    QByteArray octets;
+};
+
+// All 36 pictures, PNG-encoded.
+std::vector<Fichier> toutes();
+
+// The six board backgrounds, 266 x 456, in skin order (Défaut first).
+QImage fondDefaut();
+QImage fondChene();
+QImage fondErable();
+QImage fondTeck();
+QImage fondRadial();
+QImage fondRecycle();
+
+}
