@@ -1,11 +1,24 @@
-// Scoring the current row against the code.
+// Scoring the current row against the code, and the end of the game.
 #include "game/WinMain.h"
 
+#include "board/DragCanvas.h"
+#include "board/Geometrie.h"
+#include "board/Image.h"
 #include "game/Regles.h"
+#include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
+#include "shell/Ressources.h"
+#include "shell/Son.h"
+
+#include <QCursor>
 
 #include <random>
+
+namespace {
+// Nothing waits forever on a sound that never says it has ended.
+constexpr quint64 AttenteSonMax = 60 * 10;
+}
 
 std::array<qint16, WinMain::NbColonnes> WinMain::EssaiCourant() const
 {
@@ -30,7 +43,9 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
     if (!(Gagne || Perdu)) {
         const auto essai = EssaiCourant();
         for (int j = 0; j < NbColonnes; ++j) {
-            if (essai[j] == -2 && (NbTrous == 6 || (j != 0 && j != 5)))
+            if (essai[j] == -2 && !Geometrie::ColonneUtilisee(j, NbTrous))
+                continue;
+            if (essai[j] == -2)
                 Fncts::RapportErreur(QStringLiteral("AffichageReponse, Propose(%1) = -2 and iNbre = %1 !").arg(j));
         }
         const Regles::Evaluation e = Regles::Evaluer(essai, Combinaison);
@@ -43,11 +58,91 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
         }
         peutGagner = Regles::PeutGagner(e, NoNiveau);
 
+        if (Afficher && Sfx)
+            Fncts::PlayT(peutGagner ? Ressources::Glass() : Ressources::RadioBeep_t());
         Fncts::Pause(10, false);
 
         const auto q = Regles::Melanger(e.pegs, TricheTest, generateur);
         for (int s = 0; s < NbColonnes; ++s)
             EssaiReponse[s][NoCoup] = q[s];
     }
+
+    for (int s = (NbTrous == 4 ? 2 : 0); s < NbColonnes; ++s) {
+        const qint16 v = EssaiReponse[s][NoCoup];
+        if (Afficher && Sfx) {
+            if (v == 0)
+                Fncts::PlayT(Ressources::Enterprise_3());
+            else if (v == 1)
+                Fncts::PlayT(Ressources::Enterprise_4());
+        }
+        if (v >= 0) {
+            const Image fiche = ImageFiche(v);
+            if (fiche.isNull()) {
+                Fncts::RapportErreur(QStringLiteral("AffichageReponse, Can't draw Reponse !"));
+                return false;
+            }
+            if (Afficher) {
+                CanvPlateau->AddPicture(fiche, Geometrie::XFiche(s), Geometrie::YFiche(s, NoCoup), -2);
+                CanvPlateau->RafraichBuffer(true);
+                Fncts::Pause(20, false);
+            }
+        }
+        platform().traiterEvenements();
+    }
+
+    const QPoint souris = CanvPlateau->mapFromGlobal(QCursor::pos());
+    const bool surBoutons = souris.x() > Geometrie::XZoneBoutons && souris.y() > Geometrie::YZoneBoutons;
+    CanvPlateau->setCursor(surBoutons ? Qt::PointingHandCursor : Qt::OpenHandCursor);
     return peutGagner;
+}
+
+void WinMain::AttendreFinSon(Son& son)
+{
+    Platform& p = platform();
+    const quint64 debut = p.ticks();
+    quint64 w = p.ticks() + 2;
+    while (p.sonEnCours(son) && p.ticks() - debut < AttenteSonMax) {
+        if (p.ticks() > w) {
+            p.traiterEvenements();
+            w = p.ticks() + 2;
+        }
+        p.attendre();
+    }
+}
+
+void WinMain::TestFinDePartie(bool Abandon)
+{
+    if (Fncts::DrapMenu) {
+        platform().beep();
+        Fncts::RapportErreur(QStringLiteral("TestFinDePartie, DrapMenu should be False !"));
+    }
+    if (Abandon) {
+        Perdu = true;
+        Gagne = false;
+    } else if (Gagne) {
+        if (Sfx) {
+            Fncts::PlayT(Ressources::Bravo());
+            AttendreFinSon(Ressources::Bravo());
+        }
+    } else if (NoCoup == NbEssais - 1) {
+        Perdu = true;
+        if (Sfx) {
+            Fncts::PlayT(Ressources::Aaah_decuC());
+            AttendreFinSon(Ressources::Aaah_decuC());
+        }
+    }
+
+    if (Gagne || Perdu) {
+        CanvPlateau->EffacerDropZone();
+        DebCoup = NoCoup;
+        Fncts::Pause(20, false);
+        CanvPlateau->DeplacerCapot(Perdu, false);
+        CanvPlateau->VerrouillerPlateau();
+    } else {
+        CanvPlateau->DeplacerDropZone();
+        ++NoCoup;
+        if (DrapCopyCheck)
+            CopieEssai();
+        AffichageReponse(false, true);
+    }
 }

@@ -9,6 +9,7 @@
 
 class DragCanvas;
 class Image;
+class Son;
 class QNetworkAccessManager;
 class QTimer;
 
@@ -92,6 +93,22 @@ public:
     // Scores the current row; true when it could win at the level.
     bool AffichageReponse(bool Afficher, bool Controle);
 
+    // Decides whether the game is won, lost or goes on, after a validation or giving up.
+    void TestFinDePartie(bool Abandon);
+    // Waits, handling events, until the sound has finished (or ten seconds at most).
+    void AttendreFinSon(Son& son);
+
+    // --- Editing the current row ---
+    void BtnValider();
+    void BtnEffacer();
+    void ValEssEnCours();
+    void EffEssEnCours();
+    void CopieEssai();
+    bool _EditCopiEss_Action();
+    bool _EditEffEss_Action();
+    // Starts a game whose code is the current row, or the same code once the game is over.
+    bool _FichierNouvPartEssai_Action();
+
     // The row as Regles sees it.
     std::array<qint16, NbColonnes> EssaiCourant() const;
 
@@ -102,6 +119,12 @@ private:
     // Puts every sprite of the board on the canvas; false when Initialisation must stop.
     bool ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& generateur);
     void ConstruirePioche(bool NouvPartie, std::mt19937& generateur);
+    // A finished game restarts from the green or red button.
+    void NouvellePartieDepuisBouton();
+    // Takes the pawn of column colonne of the current row off the board.
+    void RetirerPionDeLaLigne(int colonne, const char* operation);
+    // In test mode the hood may lie over the board: keep it on top.
+    void CapotDevantEnModeTest();
 
 private:
     bool fermetureApplication = false;

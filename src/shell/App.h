@@ -33,6 +33,9 @@ public:
     // Records where the player left the pick-area pawns, in WinMain's CoordPionsPioch.
     void CreerCoordPionsPioch();
 
+    // Before a game in progress is replaced: true when the caller must stop.
+    bool DiagSiPartEnCours(bool partieEnCours);
+
     // Gives every sound effect the volume VolSon.
     void DefVolSon();
 

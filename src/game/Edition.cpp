@@ -1,0 +1,204 @@
+// The green and red buttons, clearing and copying the current row, and a new game
+// made from it.
+#include "game/WinMain.h"
+
+#include "board/DragCanvas.h"
+#include "board/Geometrie.h"
+#include "board/Image.h"
+#include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Platform.h"
+#include "shell/Ressources.h"
+#include "shell/texts/Localisation.h"
+
+namespace {
+constexpr quint16 PauseEffacement = 5;
+constexpr quint16 PauseCopie = 40;
+}
+
+void WinMain::NouvellePartieDepuisBouton()
+{
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    Initialisation(true, 0);
+    DebCoup = NoCoup;
+    CanvPlateau->VibrerCapot(true);
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+}
+
+void WinMain::BtnValider()
+{
+    if (Gagne || Perdu)
+        NouvellePartieDepuisBouton();
+    else
+        ValEssEnCours();
+}
+
+void WinMain::BtnEffacer()
+{
+    if (Gagne || Perdu)
+        NouvellePartieDepuisBouton();
+    else
+        EffEssEnCours();
+}
+
+void WinMain::ValEssEnCours()
+{
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    AffichageReponse(true, false);
+    TestFinDePartie(false);
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+}
+
+void WinMain::RetirerPionDeLaLigne(int colonne, const char* operation)
+{
+    const qint16 n = CanvPlateau->PicHitNo(static_cast<qint16>(Geometrie::XColonne(colonne)),
+                                           static_cast<qint16>(Geometrie::YEssai(NoCoup)), false, true);
+    if (n < 0)
+        return;
+    const qint32 id = CanvPlateau->mPics.at(n).id;
+    if (id < 0) {
+        Fncts::RapportErreur(QStringLiteral("%1, Essai(n, NoCoup) = %2 and ImgDrag.id = %3")
+                                 .arg(QLatin1String(operation))
+                                 .arg(Essai[colonne][NoCoup])
+                                 .arg(id));
+        return;
+    }
+    CanvPlateau->RemovePicture(n);
+    CanvPlateau->RafraichBuffer(true);
+}
+
+void WinMain::CapotDevantEnModeTest()
+{
+    if (!TricheTest)
+        return;
+    const qint16 capot = CanvPlateau->PicIDNo(-12);
+    if (capot < 0) {
+        Fncts::RapportErreur(QStringLiteral("Capot not found !"));
+        return;
+    }
+    if (CanvPlateau->BringToFrontOnClick)
+        CanvPlateau->BringToFront(capot);
+}
+
+void WinMain::EffEssEnCours()
+{
+    bool efface = false;
+    for (int c = 0; c < NbColonnes; ++c) {
+        if (Essai[c][NoCoup] < 0)
+            continue;
+        RetirerPionDeLaLigne(c, "EffEssEnCours");
+        if (Sfx)
+            Fncts::PlayT(Ressources::Whit());
+        Essai[c][NoCoup] = -1;
+        Fncts::Pause(PauseEffacement, false);
+        efface = true;
+    }
+    if (!efface) {
+        if (Sfx)
+            Fncts::PlayT(Ressources::Pouet());
+        return;
+    }
+    CapotDevantEnModeTest();
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    AffichageReponse(false, true);
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+}
+
+void WinMain::CopieEssai()
+{
+    if (Fncts::DrapMenu) {
+        platform().beep();
+        Fncts::RapportErreur(QStringLiteral("CopieEssai, DrapMenu should be False because it calls AffichageReponse !"));
+    }
+    auto refuser = [this]() {
+        if (Sfx)
+            Fncts::PlayT(Ressources::Pouet());
+    };
+    if (Gagne || Perdu || NoCoup < 1) {
+        refuser();
+        return;
+    }
+    bool precedentAUnPion = false;
+    for (int c = 0; c < NbColonnes; ++c)
+        precedentAUnPion = precedentAUnPion || Essai[c][NoCoup - 1] >= 0;
+    if (!precedentAUnPion) {
+        refuser();
+        return;
+    }
+
+    if (Sfx)
+        Fncts::PlayT(Ressources::Diapo());
+    for (int c = 0; c < NbColonnes; ++c) {
+        if (Essai[c][NoCoup] >= 0)
+            RetirerPionDeLaLigne(c, "CopieEssai");
+        const qint16 v = Essai[c][NoCoup - 1];
+        if (v >= 0) {
+            CanvPlateau->AddPicture(ImagePion(v), static_cast<qint16>(Geometrie::XColonne(c)),
+                                    static_cast<qint16>(Geometrie::YEssai(NoCoup)), v);
+            CanvPlateau->RafraichBuffer(true);
+        }
+        Essai[c][NoCoup] = v;
+    }
+    CapotDevantEnModeTest();
+    AffichageReponse(false, true);
+    Fncts::Pause(PauseCopie, false);
+}
+
+bool WinMain::_EditCopiEss_Action()
+{
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    CopieEssai();
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+    return true;
+}
+
+bool WinMain::_EditEffEss_Action()
+{
+    if (Gagne || Perdu) {
+        if (Sfx)
+            Fncts::PlayT(Ressources::Pouet());
+    } else {
+        EffEssEnCours();
+    }
+    return true;
+}
+
+bool WinMain::_FichierNouvPartEssai_Action()
+{
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    qint16 mode = 2;
+    if (!(Gagne || Perdu))
+        mode = AffichageReponse(false, true) ? 1 : -1;
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+
+    if (mode == -1) {
+        platform().beep();
+        const QString texte = Localisation::Txt_CombinNonValide();
+        Fncts::MyDialogBox(Fncts::FracTexte(texte, 1) + TexteNiveau(NoNiveau) + Fncts::FracTexte(texte, 2), QString(),
+                           Localisation::Btn_Ok(), QString(), QString(), 0);
+        return true;
+    }
+
+    if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
+        return true;
+    if (TricheTest && Sfx)
+        Fncts::PlayT(Ressources::Zoum());
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    Initialisation(true, mode);
+    DebCoup = NoCoup;
+    CanvPlateau->DeplacerCapot(false, true);
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+    return true;
+}
