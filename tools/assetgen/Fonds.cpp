@@ -271,15 +271,15 @@ QImage fondTeck()
 QImage fondRadial()
 {
     // A radial gradient: light at the heart of the rows, deepening to the edges.
-    const Rgba coeur = Rendu::depuisHex(0xEAF1EE);
-    const Rgba milieu = Rendu::depuisHex(0x8DB9B4);
-    const Rgba bord = Rendu::depuisHex(0x2F5E66);
+    const Rgba coeur = Rendu::depuisHex(0xD3E6E0);
+    const Rgba milieu = Rendu::depuisHex(0x86B3AE);
+    const Rgba bord = Rendu::depuisHex(0x2D5962);
     return fond([=](double x, double y) {
-        const double dx = (x - 118.0) / 250.0;
-        const double dy = (y - 250.0) / 300.0;
+        const double dx = (x - 112.0) / 260.0;
+        const double dy = (y - 240.0) / 320.0;
         const double r = std::sqrt(dx * dx + dy * dy);
-        Rgba c = r < 0.45 ? Rendu::melanger(coeur, milieu, Rendu::lisser(0.0, 0.45, r))
-                          : Rendu::melanger(milieu, bord, Rendu::lisser(0.45, 1.05, r));
+        Rgba c = r < 0.5 ? Rendu::melanger(coeur, milieu, Rendu::lisser(-0.1, 0.5, r))
+                         : Rendu::melanger(milieu, bord, Rendu::lisser(0.5, 1.1, r));
         // A touch of grain so that the gradient does not band.
         c = teinte(c, 1.0 + 0.008 * Hasard::bruit(x * 0.9, y * 0.9, 401));
         c.a = 1.0;

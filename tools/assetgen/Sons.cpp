@@ -15,7 +15,7 @@ namespace {
 // Vowels (French): formant frequencies in Hz and gains.
 const Voyelle kA{760, 1250, 2600, 1.0, 0.55, 0.22};
 const Voyelle kAo{650, 1000, 2550, 1.0, 0.45, 0.18};  // a darker "ah", towards "o"
-const Voyelle kE{420, 2050, 2700, 1.0, 0.35, 0.28};   // "é"
+const Voyelle kE{400, 2100, 2750, 1.0, 0.60, 0.40};   // "é"
 const Voyelle kEh{560, 1780, 2550, 1.0, 0.40, 0.22};  // "è"
 const Voyelle kOu{320, 820, 2400, 1.0, 0.35, 0.10};   // "ou"
 

@@ -149,7 +149,8 @@ double percussion(double t, double attaque, double tau)
 
 Voix::Voix(std::uint64_t graine) : m_bruit(graine)
 {
-    m_pente.passeBas(900.0, 0.6);
+    // Glottal roll-off with the lips' radiation already folded in.
+    m_pente.passeBas(1800.0, 0.55);
 }
 
 double Voix::echantillon(double hauteur, const Voyelle& v, double souffle)
