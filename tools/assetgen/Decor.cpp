@@ -211,7 +211,8 @@ QImage dessinerBouton(unsigned couleur, Signe signe, bool enfonce)
     const QRectF tout(0, 0, Plateau::kBoutonTaille, Plateau::kBoutonTaille);
     const double c0 = kBoutonCentre;
     toile.peindre(tout, kSous, [=](double x, double y) {
-        return Formes::ombre(c0 + 1.0, c0 + 1.5, kBoutonLunette, 1.6, 0.5, x, y);
+        // Shadows stay below half opacity: the hit test (mask grey up to 128) ignores them.
+        return Formes::ombre(c0 + 1.0, c0 + 1.5, kBoutonLunette, 1.6, 0.45, x, y);
     });
     // The bezel: a dark metal ring, rounded.
     toile.peindre(tout, kSous, [=](double x, double y) {
@@ -511,14 +512,15 @@ QImage toolLogo()
     accolade(5.0, 1.0);
     accolade(25.0, -1.0);
     // The words, in our own strokes.
-    constexpr double kCapitale = 8.0;
-    constexpr double kLigneDeBase = 15.0;
-    const QPainterPath mots = Police::traits(QStringLiteral("BUILT WITH"), kCapitale, 0.34);
-    p.setPen(QPen(ardoise, 1.25, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(mots.translated(34.0, kLigneDeBase));
-    const double x = 34.0 + Police::largeur(QStringLiteral("BUILT WITH"), kCapitale, 0.34) + 5.0;
-    p.setPen(QPen(accent, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(Police::traits(QStringLiteral("QT"), kCapitale, 0.34).translated(x, kLigneDeBase));
+    constexpr double kCapitale = 10.0;
+    constexpr double kLigneDeBase = 16.0;
+    constexpr double kDebut = 33.0;
+    const QPainterPath mots = Police::traits(QStringLiteral("BUILT WITH"), kCapitale, 0.32);
+    p.setPen(QPen(ardoise, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(mots.translated(kDebut, kLigneDeBase));
+    const double x = kDebut + Police::largeur(QStringLiteral("BUILT WITH"), kCapitale, 0.32) + 6.5;
+    p.setPen(QPen(accent, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(Police::traits(QStringLiteral("QT"), kCapitale, 0.32).translated(x, kLigneDeBase));
     p.end();
     return image;
 }

@@ -51,9 +51,9 @@ void dessinerSymbole(QImage& image, QPointF centre, double taille, int k)
     t.translate(centre.x(), centre.y());
     t.scale(taille, taille);
     const QPainterPath chemin = t.map(Formes::symbole(k));
-    const double relief = taille * 0.16;
+    const double relief = taille * 0.11;
     if (kSymboleClair[std::size_t(k)]) {
-        p.setBrush(QColor(0, 0, 0, 90));
+        p.setBrush(QColor(0, 0, 0, 75));
         p.drawPath(chemin.translated(relief, relief));
         p.setBrush(QColor(255, 255, 255, 235));
         p.drawPath(chemin);

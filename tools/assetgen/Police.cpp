@@ -140,7 +140,7 @@ Glyphe glyphe(QChar c)
         p.addEllipse(QPointF(0.05, 0.95), 0.05, 0.05);
         return {0.1, p};
     default:
-        return {0.42, p};  // space and anything unknown
+        return {0.26, p};  // space and anything unknown
     }
 }
 
