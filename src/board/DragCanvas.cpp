@@ -56,25 +56,6 @@ DragPic* DragCanvas::Dragging()
     return &mPics[*mDragging];
 }
 
-void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
-{
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-}
-
-void DragCanvas::Event_MouseDrag(qint32 x, qint32 y)
-{
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-}
-
-bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
-{
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-    return false;
-}
-
 void DragCanvas::Event_Paint(QPainter& g)
 {
     if (mBuffer.isNull()) {
@@ -236,6 +217,7 @@ void DragCanvas::mousePressEvent(QMouseEvent* event)
     if (mSuiviSouris)
         return;
     mBoutonSouris = event->button();
+    mModificateurs = event->modifiers();
     const QPoint p = event->position().toPoint();
     mSuiviSouris = Event_MouseDown(p.x(), p.y());
 }

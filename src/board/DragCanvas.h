@@ -58,6 +58,8 @@ public:
 
     // The button of the click being handled (the right button is the contextual click).
     Qt::MouseButton boutonSouris() const { return mBoutonSouris; }
+    // The keys held when the button of that click went down.
+    Qt::KeyboardModifiers modificateurs() const { return mModificateurs; }
 
     // Mouse handlers, in the platform's terms. Event_MouseDown returns True to receive
     // the drag and up events of the same click.
@@ -119,11 +121,19 @@ private:
     // Redraws and waits for the next tick: one frame of an animation.
     void image(qint64 depuis);
     void decalerCapot(qsizetype n, int dx, int dy, int fois);
+    // Moves the held sprite towards (x, y), kept inside the canvas by its margins.
+    QPoint deplacement(const DragPic& p, qint32 x, qint32 y);
+    // Draws a button's normal or pressed look into its own picture.
+    void dessinerBouton(DragPic& bouton, bool enfonce);
+    // The drop of a held pawn; true when the current row changed.
+    bool deposerPion(qsizetype n, QPoint& nouveau, bool& retire);
+    void rafraichirLigne();
     void mettreEnDernier(qsizetype n);
 
     QImage mBackdrop;
     // True from a mouse-down that asked for the rest of the click to its mouse-up.
     bool mSuiviSouris = false;
     Qt::MouseButton mBoutonSouris = Qt::NoButton;
+    Qt::KeyboardModifiers mModificateurs;
     quint64 mImagesAnimees = 0;
 };

@@ -55,3 +55,35 @@ constexpr bool ColonneUtilisee(int c, int nbTrous) { return nbTrous == 6 || (c >
 constexpr bool FicheUtilisee(int s, int nbTrous) { return nbTrous == 6 || s >= 2; }
 
 }
+
+namespace Geometrie {
+
+// The current row as the mouse sees it. Once the game is over no point is on it.
+struct LigneCourante {
+    int gauche;   // L
+    int droite;   // R
+    int haut;     // T
+    int bas;      // B
+    int nbTrous;
+
+    LigneCourante(int trous, int noCoup, bool partieFinie)
+        : gauche(trous == 4 ? 71 : 49),
+          droite(gauche + 22 * trous - 1),
+          haut(424 - 24 * noCoup),
+          bas(partieFinie ? haut - 1 : haut + 21),
+          nbTrous(trous)
+    {
+    }
+
+    bool contient(int x, int y) const { return gauche < x && x < droite && haut < y && y < bas; }
+    // The hole under x, 0 for the leftmost one.
+    int trou(int x) const { return (x - gauche) / 22; }
+    QPoint centreTrou(int x) const { return QPoint(gauche + 22 * trou(x) + 11, haut + 11); }
+    // The column of Essai of the hole under x.
+    int colonne(int x) const { return nbTrous == 4 ? trou(x) + 1 : trou(x); }
+};
+
+// A point of the pick area, where pawns may be rearranged.
+constexpr bool DansPioche(int x, int y) { return x > XLimitePioche && y < YPiocheMax + 1; }
+
+}

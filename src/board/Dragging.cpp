@@ -1,0 +1,360 @@
+// Playing with the mouse: dragging pawns, the buttons, the hood, check marks.
+#include "board/DragCanvas.h"
+
+#include "board/Geometrie.h"
+#include "game/WinMain.h"
+#include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Ressources.h"
+#include "shell/texts/Localisation.h"
+
+#include <QPainter>
+
+namespace {
+constexpr qint32 IdOk = -10;
+constexpr qint32 IdEff = -11;
+constexpr qint32 IdCapot = -12;
+constexpr qint32 IdTriche = -13;
+constexpr quint16 PauseEchange = 2;
+
+WinMain* fenetre()
+{
+    App* app = App::instance();
+    return app ? app->winMain : nullptr;
+}
+
+void jouer(Son& son)
+{
+    if (WinMain* w = fenetre(); w && w->Sfx)
+        Fncts::PlayT(son);
+}
+
+// How close to the canvas's edges a held sprite's centre may go.
+QPoint marges(qint32 id, bool modeTest)
+{
+    if (id == IdCapot)
+        return modeTest ? QPoint(2, 2) : QPoint(75, 23);
+    if (id == IdTriche)
+        return QPoint(15, 15);
+    return QPoint(10, 10);
+}
+
+bool deplacable(qint32 id)
+{
+    return id >= 0 || id == IdCapot || id == IdTriche;
+}
+
+Geometrie::LigneCourante ligneCourante(const WinMain& w)
+{
+    return Geometrie::LigneCourante(w.NbTrous, w.NoCoup, w.Gagne || w.Perdu);
+}
+}
+
+void DragCanvas::rafraichirLigne()
+{
+    WinMain* w = fenetre();
+    Fncts::DrapMenu = false;
+    w->EnableMenuBoutons();
+    w->AffichageReponse(false, true);
+    Fncts::DrapMenu = true;
+    w->EnableMenuBoutons();
+}
+
+void DragCanvas::dessinerBouton(DragPic& bouton, bool enfonce)
+{
+    const QImage& look = bouton.id == IdOk ? (enfonce ? Ressources::BoutonOkOn() : Ressources::BoutonOk())
+                                           : (enfonce ? Ressources::BoutonEffOn() : Ressources::BoutonEff());
+    if (bouton.image.isNull() || look.isNull())
+        return;
+    QPainter g(bouton.image.pictureDevice());
+    g.drawImage(0, 0, look);
+}
+
+QPoint DragCanvas::deplacement(const DragPic& p, qint32 x, qint32 y)
+{
+    WinMain* w = fenetre();
+    const QPoint m = marges(p.id, w && w->TricheTest);
+    int nx = static_cast<qint16>(x + p.x - mLastX);
+    if (nx < m.x()) {
+        nx = m.x();
+        mLastX = static_cast<qint16>(m.x());
+    } else if (nx > width() - m.x() - 1) {
+        nx = width() - m.x() - 1;
+        mLastX = static_cast<qint16>(nx);
+    } else {
+        mLastX = static_cast<qint16>(x);
+    }
+    // The bottom bound is the height less the margin, one pixel lower than the right one.
+    int ny = static_cast<qint16>(y + p.y - mLastY);
+    if (ny < m.y()) {
+        ny = m.y();
+        mLastY = static_cast<qint16>(m.y());
+    } else if (ny > height() - m.y()) {
+        ny = height() - m.y();
+        mLastY = static_cast<qint16>(ny);
+    } else {
+        mLastY = static_cast<qint16>(y);
+    }
+    return QPoint(nx, ny);
+}
+
+bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
+{
+    App* app = App::instance();
+    WinMain* w = fenetre();
+    if (!app || !w)
+        return false;
+    if (!Fncts::DrapMenu || app->OpEnCours)
+        return app->OpEnCours;
+    app->OpEnCours = true;
+
+    const bool contextuel = mBoutonSouris == Qt::RightButton;
+    const Qt::KeyboardModifiers m = mModificateurs;
+    w->DrapCopyCheck = contextuel || (m & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier));
+    const bool gesteTest = contextuel || ((m & Qt::AltModifier) && (m & Qt::ControlModifier));
+
+    const Geometrie::LigneCourante ligne = ligneCourante(*w);
+    if (w->DrapCopyCheck && ligne.contient(x, y)) {
+        const QPoint centre = ligne.centreTrou(x);
+        mStartX = static_cast<qint16>(centre.x());
+        mStartY = static_cast<qint16>(centre.y());
+        mDragging.reset();
+        return true;
+    }
+
+    mDragNo = PicHitNo(static_cast<qint16>(x), static_cast<qint16>(y), false, false);
+    if (mDragNo < 0) {
+        mDragging.reset();
+        app->OpEnCours = false;
+        return false;
+    }
+    mDragging = mDragNo;
+    mLastX = static_cast<qint16>(x);
+    mLastY = static_cast<qint16>(y);
+
+    const qint32 id = mPics[mDragNo].id;
+    if (id == IdOk || id == IdEff) {
+        BtnOkEffOn = true;
+        dessinerBouton(mPics[mDragNo], true);
+        RafraichBuffer(true);
+    } else if (id == IdCapot) {
+        setCursor(Qt::ClosedHandCursor);
+        mStartX = static_cast<qint16>(mPics[mDragNo].x);
+        mStartY = static_cast<qint16>(mPics[mDragNo].y);
+        if (gesteTest) {
+            w->TricheTest = !w->TricheTest;
+            if (w->TricheTest)
+                jouer(Ressources::RadioBeep_t());
+            rafraichirLigne();
+        }
+        // Looking under the hood is cheating.
+        w->JoueurTriche(false);
+        if (BringToFrontOnClick)
+            RafraichBuffer(true);
+    } else if (id == IdTriche) {
+        setCursor(Qt::ClosedHandCursor);
+        if (BringToFrontOnClick)
+            BringToFront(mDragNo);
+        mStartX = static_cast<qint16>(Dragging()->x);
+        mStartY = static_cast<qint16>(Dragging()->y);
+    } else if (id < 0) {
+        mDragging.reset();
+        app->OpEnCours = false;
+    } else {
+        setCursor(Qt::ClosedHandCursor);
+        if (BringToFrontOnClick)
+            BringToFront(mDragNo);
+        const DragPic* p = Dragging();
+        mStartX = static_cast<qint16>(p->x);
+        mStartY = static_cast<qint16>(p->y);
+        // A pawn picked from the current row leaves its hole.
+        if (ligne.contient(p->x, p->y))
+            w->Essai[ligne.colonne(p->x)][w->NoCoup] = -1;
+    }
+    return app->OpEnCours;
+}
+
+void DragCanvas::Event_MouseDrag(qint32 x, qint32 y)
+{
+    App* app = App::instance();
+    if (!Fncts::DrapMenu || !app || !app->OpEnCours)
+        return;
+    DragPic* p = Dragging();
+    if (p == nullptr)
+        return;
+
+    if (p->id == IdOk || p->id == IdEff) {
+        const qint16 n = PicHitNo(static_cast<qint16>(x), static_cast<qint16>(y), false, true);
+        const bool dessus = n >= 0 && mPics[n].id == p->id;
+        if (dessus != BtnOkEffOn) {
+            BtnOkEffOn = dessus;
+            dessinerBouton(*p, dessus);
+            RafraichBuffer(false);
+        }
+        return;
+    }
+    if ((x != mLastX || y != mLastY) && deplacable(p->id)) {
+        const QPoint nouveau = deplacement(*p, x, y);
+        p->x = nouveau.x();
+        p->y = nouveau.y();
+        // The held sprite stays above the hood while it moves.
+        RafraichBuffer(false);
+    }
+}
+
+bool DragCanvas::deposerPion(qsizetype n, QPoint& nouveau, bool& retire)
+{
+    WinMain* w = fenetre();
+    const Geometrie::LigneCourante ligne = ligneCourante(*w);
+    const QPoint depart(mStartX, mStartY);
+    const bool depuisLigne = ligne.contient(depart.x(), depart.y());
+    const qint32 id = mPics[n].id;
+    retire = false;
+
+    if (!ligne.contient(nouveau.x(), nouveau.y())) {
+        if (depuisLigne) {
+            // Its hole was emptied when it was picked up.
+            RemovePicture(n);
+            retire = true;
+            jouer(Ressources::Whit());
+            return true;
+        }
+        if (mStartX > Geometrie::XLimitePioche && Geometrie::DansPioche(nouveau.x(), nouveau.y())) {
+            jouer(Ressources::Tic());
+            return false;
+        }
+        nouveau = depart;
+        jouer(Ressources::Pouet());
+        return false;
+    }
+
+    const int colonne = ligne.colonne(nouveau.x());
+    const QPoint centre = ligne.centreTrou(nouveau.x());
+    auto& case_ = w->Essai[colonne][w->NoCoup];
+
+    if (case_ == -1) {
+        case_ = static_cast<qint16>(id);
+        nouveau = centre;
+        // The pick area or the earlier row keeps its pawn.
+        if (!depuisLigne)
+            AddPicture(mPics[n].image, mStartX, mStartY, static_cast<qint16>(id));
+        jouer(Ressources::Pong2003());
+        return true;
+    }
+
+    if (depuisLigne) {
+        jouer(Ressources::Pong2003());
+        Fncts::Pause(PauseEchange, false);
+        for (qsizetype i = mPics.size() - 1; i >= 0; --i) {
+            if (i != n && mPics[i].x == centre.x() && mPics[i].y == centre.y()) {
+                mPics[i].x = mStartX;
+                mPics[i].y = mStartY;
+                w->Essai[ligne.colonne(mStartX)][w->NoCoup] = static_cast<qint16>(mPics[i].id);
+                break;
+            }
+        }
+        case_ = static_cast<qint16>(id);
+        nouveau = centre;
+        jouer(Ressources::Pong2003());
+        return true;
+    }
+
+    // A pawn from elsewhere replaces the one in the hole.
+    const DragPic tenu = mPics[n];
+    RemovePicture(n);
+    const qint16 ancien = PicHitNo(static_cast<qint16>(centre.x()), static_cast<qint16>(centre.y()), false, true);
+    const QString lieu = QStringLiteral("newX/newY = %1/%2").arg(centre.x()).arg(centre.y());
+    if (ancien < 0)
+        Fncts::RapportErreur(QStringLiteral("DragCanvas MouseUp, ImgDragNo = %1\n%2").arg(ancien).arg(lieu));
+    else if (mPics[ancien].id < 0)
+        Fncts::RapportErreur(QStringLiteral("DragCanvas MouseUp, mPics(ImgDragNo).id = %1\n%2").arg(mPics[ancien].id).arg(lieu));
+    else
+        RemovePicture(ancien);
+    jouer(Ressources::He());
+    mPics.append(tenu);
+    mDragging = mPics.size() - 1;
+    case_ = static_cast<qint16>(id);
+    nouveau = centre;
+    AddPicture(tenu.image, mStartX, mStartY, static_cast<qint16>(id));
+    return true;
+}
+
+void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
+{
+    App* app = App::instance();
+    WinMain* w = fenetre();
+    if (!Fncts::DrapMenu || !app || !app->OpEnCours || !w)
+        return;
+
+    if (Dragging() == nullptr) {
+        if (!w->DrapCopyCheck)
+            Fncts::RapportErreur(QStringLiteral("DragCanvas MouseUp, mDragging = Nil and DrapCopyCheck is False !"));
+        const Geometrie::LigneCourante ligne = ligneCourante(*w);
+        if (ligne.contient(x, y) && ligne.centreTrou(x) == QPoint(mStartX, mStartY)) {
+            jouer(Ressources::Tic());
+            DessDrZoneCheck(static_cast<qint16>(ligne.colonne(x)));
+            RafraichBuffer(true);
+        }
+        w->DrapCopyCheck = false;
+        app->OpEnCours = false;
+        return;
+    }
+
+    setCursor(x > Geometrie::XZoneBoutons && y > Geometrie::YZoneBoutons ? Qt::PointingHandCursor : Qt::OpenHandCursor);
+    QPoint nouveau = deplacement(*Dragging(), x, y);
+    const qint32 id = Dragging()->id;
+
+    if (id == IdOk || id == IdEff) {
+        dessinerBouton(*Dragging(), false);
+        RafraichBuffer(true);
+        BtnOkEffOn = false;
+        const qint16 n = PicHitNo(static_cast<qint16>(x), static_cast<qint16>(y), false, true);
+        if (n >= 0 && mPics[n].id == id) {
+            if (id == IdOk) {
+                w->BtnValider();
+            } else if (w->DrapCopyCheck) {
+                Fncts::DrapMenu = false;
+                w->EnableMenuBoutons();
+                w->CopieEssai();
+                Fncts::DrapMenu = true;
+                w->EnableMenuBoutons();
+            } else {
+                w->BtnEffacer();
+            }
+        }
+    } else {
+        bool ligneChangee = false;
+        bool retire = false;
+        if (id == IdCapot) {
+            if (!w->TricheTest)
+                nouveau = QPoint(Geometrie::XCapot, Geometrie::YCapotFerme);
+        } else if (id == IdTriche) {
+            nouveau = QPoint(mStartX, mStartY);
+        } else {
+            ligneChangee = deposerPion(*mDragging, nouveau, retire);
+        }
+        if (!retire) {
+            Dragging()->x = nouveau.x();
+            Dragging()->y = nouveau.y();
+        }
+        RafraichBuffer(true);
+        mLastX = static_cast<qint16>(x);
+        mLastY = static_cast<qint16>(y);
+        if (id == IdCapot) {
+            if (w->TricheTest)
+                jouer(Ressources::Tic());
+            else
+                VibrerCapot(false);
+        } else if (id == IdTriche) {
+            jouer(Ressources::Pouet());
+            Fncts::MyDialogBox(Localisation::Txt_Triche(), QString(), Localisation::Btn_JeTriche(), QString(), QString(), 0);
+        } else if (ligneChangee) {
+            rafraichirLigne();
+        }
+    }
+
+    mDragging.reset();
+    mDragNo = -1;
+    w->DrapCopyCheck = false;
+    app->OpEnCours = false;
+}
