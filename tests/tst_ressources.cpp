@@ -1,0 +1,340 @@
+// The pictures and sounds of the resources folder, their accessors, skins and volume.
+#include "shell/Ressources.h"
+
+#include "board/DragCanvas.h"
+#include "game/WinMain.h"
+#include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Son.h"
+#include "support/FakePlatform.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <memory>
+
+class TestRessources : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void uneImageAbsenteEstReessayeeUnSonNon();
+    void chaqueImageALaBonneTaille_data();
+    void chaqueImageALaBonneTaille();
+    void lesMasquesSontGrisEtOpaques_data();
+    void lesMasquesSontGrisEtOpaques();
+    void lesBandesDePionsOntDouzeCouleursDistinctes_data();
+    void lesBandesDePionsOntDouzeCouleursDistinctes();
+    void lesFichesBlancheEtNoireSeDistinguent();
+    void chaqueSonEstUnWavMono16Bits_data();
+    void chaqueSonEstUnWavMono16Bits();
+    void lesAccesseursRendentToujoursLeMemeObjet();
+    void chargerSkinPoseLeFondDuPlateau_data();
+    void chargerSkinPoseLeFondDuPlateau();
+    void chargerSkinInconnuRapporteEtGardeLeFond_data();
+    void chargerSkinInconnuRapporteEtGardeLeFond();
+    void defVolSonDonneLeVolumeATousLesSons_data();
+    void defVolSonDonneLeVolumeATousLesSons();
+    void unSonRejoueSeSuperposeAuPremier();
+
+private:
+    std::unique_ptr<PlatformeDeTest> plateforme;
+};
+
+namespace {
+const QString DossierTest = QStringLiteral(PIONCODE_TEST_RESOURCES_DIR);
+
+bool estGris(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p) || qAlpha(p) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+}
+
+void TestRessources::init()
+{
+    plateforme = std::make_unique<PlatformeDeTest>();
+    Ressources::setDossier(DossierTest);
+}
+
+void TestRessources::cleanup()
+{
+    Ressources::setDossier(DossierTest);
+    plateforme.reset();
+}
+
+void TestRessources::uneImageAbsenteEstReessayeeUnSonNon()
+{
+    // Runs first, before anything of this process has loaded FondTeck or Zoum.
+    QTemporaryDir vide;
+    Ressources::setDossier(vide.path());
+    QVERIFY(Ressources::FondTeck().isNull());
+    QVERIFY(Ressources::Zoum().estVide());
+
+    QVERIFY(QFile::copy(QDir(DossierTest).filePath(QStringLiteral("FondTeck.png")), vide.filePath(QStringLiteral("FondTeck.png"))));
+    QVERIFY(QFile::copy(QDir(DossierTest).filePath(QStringLiteral("Zoum.wav")), vide.filePath(QStringLiteral("Zoum.wav"))));
+
+    QCOMPARE(Ressources::FondTeck().size(), QSize(266, 456));
+    QVERIFY(Ressources::Zoum().estVide());
+}
+
+void TestRessources::chaqueImageALaBonneTaille_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QSize>("taille");
+
+    const QSize bouton(40, 40);
+    const QSize zone(170, 56);
+    const QSize fond(266, 456);
+    const QList<QPair<const char*, QSize>> tailles{
+        {"IconApp_128", {128, 128}}, {"Capot", {165, 60}}, {"CapotMasque", {165, 60}},
+        {"BoutonOk", bouton}, {"BoutonOkOn", bouton}, {"BoutonOkMasque", bouton},
+        {"BoutonEff", bouton}, {"BoutonEffOn", bouton}, {"BoutonEffMasque", bouton},
+        {"ImgTriche", {32, 32}}, {"ImgTricheMasque", {32, 32}},
+        {"DropZone4", zone}, {"DropZoneMasque4", zone}, {"DropZone6", zone}, {"DropZoneMasque6", zone},
+        {"DropZoneCheck", zone}, {"DropZoneCheckMasque", zone},
+        {"CheckMark", {10, 12}}, {"CheckMarkMasque", {10, 12}},
+        {"Pions1", {288, 24}}, {"PionMasque1", {24, 24}}, {"Pions2", {288, 24}}, {"PionMasque2", {24, 24}},
+        {"Fiches", {24, 12}}, {"FicheMasque", {12, 12}},
+        {"TrouPion", {22, 22}}, {"TrouPionMasque", {22, 22}}, {"TrouFiche", {12, 12}}, {"TrouFicheMasque", {12, 12}},
+        {"FondDefaut", fond}, {"FondChene", fond}, {"FondErable", fond}, {"FondTeck", fond},
+        {"FondRadial", fond}, {"FondRecycle", fond}, {"ToolLogo", {148, 22}},
+    };
+    QCOMPARE(tailles.size(), 36);
+    QStringList noms;
+    for (const auto& [nom, taille] : tailles) {
+        QTest::newRow(nom) << QString::fromLatin1(nom) << taille;
+        noms << QString::fromLatin1(nom);
+    }
+    noms.sort();
+    QStringList attendus = Ressources::NomsImages();
+    attendus.sort();
+    QCOMPARE(noms, attendus);
+}
+
+void TestRessources::chaqueImageALaBonneTaille()
+{
+    QFETCH(QString, nom);
+    QFETCH(QSize, taille);
+    QVERIFY(QFile::exists(QDir(DossierTest).filePath(nom + QStringLiteral(".png"))));
+    QCOMPARE(Ressources::ImageNommee(nom).size(), taille);
+}
+
+void TestRessources::lesMasquesSontGrisEtOpaques_data()
+{
+    QTest::addColumn<QString>("nom");
+    for (const QString& nom : Ressources::NomsImages()) {
+        if (nom.contains(QStringLiteral("Masque")))
+            QTest::newRow(qPrintable(nom)) << nom;
+    }
+}
+
+void TestRessources::lesMasquesSontGrisEtOpaques()
+{
+    QFETCH(QString, nom);
+    const QImage& masque = Ressources::ImageNommee(nom);
+    QVERIFY(!masque.isNull());
+    QVERIFY(estGris(masque));
+    // Somewhere opaque (black) and, except the button and peg masks, somewhere transparent.
+    int noirs = 0;
+    for (int y = 0; y < masque.height(); ++y) {
+        for (int x = 0; x < masque.width(); ++x)
+            noirs += qRed(masque.pixel(x, y)) <= 128;
+    }
+    if (nom != QStringLiteral("DropZoneCheckMasque"))
+        QVERIFY2(noirs > 0, "a mask that hides everything");
+}
+
+void TestRessources::lesBandesDePionsOntDouzeCouleursDistinctes_data()
+{
+    QTest::addColumn<QString>("bande");
+    QTest::newRow("set 1") << QStringLiteral("Pions1");
+    QTest::newRow("set 2") << QStringLiteral("Pions2");
+}
+
+void TestRessources::lesBandesDePionsOntDouzeCouleursDistinctes()
+{
+    // The mean colour of a ring round each pawn's centre, clear of its symbol and its edge.
+    QFETCH(QString, bande);
+    const QImage& pions = Ressources::ImageNommee(bande);
+    QList<QColor> couleurs;
+    for (int k = 0; k < 12; ++k) {
+        qint64 r = 0, g = 0, b = 0, n = 0;
+        for (int y = 1; y < 23; ++y) {
+            for (int x = 24 * k + 1; x < 24 * k + 23; ++x) {
+                const double d = std::hypot(x - (24 * k + 12), y - 12);
+                if (d < 6.5 || d > 9.5)
+                    continue;
+                const QRgb p = pions.pixel(x, y);
+                r += qRed(p);
+                g += qGreen(p);
+                b += qBlue(p);
+                ++n;
+            }
+        }
+        couleurs << QColor(int(r / n), int(g / n), int(b / n));
+    }
+    for (int i = 0; i < 12; ++i) {
+        for (int j = i + 1; j < 12; ++j) {
+            const int ecart = std::abs(couleurs[i].red() - couleurs[j].red()) + std::abs(couleurs[i].green() - couleurs[j].green())
+                + std::abs(couleurs[i].blue() - couleurs[j].blue());
+            QVERIFY2(ecart > 40, qPrintable(QStringLiteral("colours %1 and %2 look alike").arg(i).arg(j)));
+        }
+    }
+}
+
+void TestRessources::lesFichesBlancheEtNoireSeDistinguent()
+{
+    const QImage& fiches = Ressources::Fiches();
+    const QColor blanche = fiches.pixelColor(6, 6);
+    const QColor noire = fiches.pixelColor(18, 6);
+    QVERIFY2(blanche.lightness() > 150, "the white peg is at (0, 0)");
+    QVERIFY2(noire.lightness() < 90, "the black peg is at (12, 0)");
+}
+
+void TestRessources::chaqueSonEstUnWavMono16Bits_data()
+{
+    QTest::addColumn<QString>("nom");
+    QCOMPARE(Ressources::NomsSons().size(), 18);
+    for (const QString& nom : Ressources::NomsSons())
+        QTest::newRow(qPrintable(nom)) << nom;
+}
+
+void TestRessources::chaqueSonEstUnWavMono16Bits()
+{
+    QFETCH(QString, nom);
+    QFile f(QDir(DossierTest).filePath(nom + QStringLiteral(".wav")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray d = f.readAll();
+    QVERIFY(d.size() > 44);
+    QCOMPARE(d.left(4), QByteArray("RIFF"));
+    QCOMPARE(d.mid(8, 4), QByteArray("WAVE"));
+    const int fmt = d.indexOf("fmt ");
+    QVERIFY(fmt > 0);
+    const auto u16 = [&d](int i) { return qFromLittleEndian<quint16>(d.constData() + i); };
+    const auto u32 = [&d](int i) { return qFromLittleEndian<quint32>(d.constData() + i); };
+    QCOMPARE(u16(fmt + 8), quint16(1));       // PCM
+    QCOMPARE(u16(fmt + 10), quint16(1));      // mono
+    QCOMPARE(u32(fmt + 12), quint32(44100));  // rate
+    QCOMPARE(u16(fmt + 22), quint16(16));     // bits
+    const int data = d.indexOf("data", fmt);
+    QVERIFY(data > 0);
+    const double secondes = u32(data + 4) / (44100.0 * 2);
+    const bool long_ = nom == QStringLiteral("Bravo") || nom == QStringLiteral("Aaah_decuC");
+    QVERIFY2(secondes > 0.02 && secondes <= (long_ ? 3.0 : 0.7), qPrintable(QString::number(secondes)));
+    // Zoum was looked for once in an empty folder by the first test, and stays silent.
+    if (nom != QStringLiteral("Zoum"))
+        QVERIFY(!Ressources::SonNomme(nom).estVide());
+}
+
+void TestRessources::lesAccesseursRendentToujoursLeMemeObjet()
+{
+    QCOMPARE(&Ressources::Capot(), &Ressources::Capot());
+    QCOMPARE(&Ressources::Capot(), &Ressources::ImageNommee(QStringLiteral("Capot")));
+    QVERIFY(&Ressources::Capot() != &Ressources::CapotMasque());
+    QCOMPARE(&Ressources::Glass(), &Ressources::Glass());
+    QCOMPARE(&Ressources::Glass(), &Ressources::SonNomme(QStringLiteral("Glass")));
+    QCOMPARE(Ressources::Glass().nom(), QStringLiteral("Glass"));
+    // Same pixels on every call: the picture is never read twice.
+    QCOMPARE(Ressources::Capot().cacheKey(), Ressources::Capot().cacheKey());
+}
+
+void TestRessources::chargerSkinPoseLeFondDuPlateau_data()
+{
+    QTest::addColumn<int>("skin");
+    QTest::addColumn<QString>("fond");
+    const QStringList fonds{QStringLiteral("FondDefaut"), QStringLiteral("FondChene"), QStringLiteral("FondErable"),
+                            QStringLiteral("FondTeck"), QStringLiteral("FondRadial"), QStringLiteral("FondRecycle")};
+    for (int i = 0; i < 6; ++i)
+        QTest::addRow("skin %d, %s", i, qPrintable(fonds[i])) << i << fonds[i];
+}
+
+void TestRessources::chargerSkinPoseLeFondDuPlateau()
+{
+    QFETCH(int, skin);
+    QFETCH(QString, fond);
+    WinMain w;
+    w.NoSkin = static_cast<qint16>(skin);
+
+    w.ChargerSkin();
+
+    QCOMPARE(w.CanvPlateau->backdrop().convertToFormat(QImage::Format_RGB32),
+             Ressources::ImageNommee(fond).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE((**plateforme).boites.size(), 0);
+}
+
+void TestRessources::chargerSkinInconnuRapporteEtGardeLeFond_data()
+{
+    QTest::addColumn<int>("skin");
+    QTest::newRow("six") << 6;
+    QTest::newRow("negative") << -1;
+}
+
+void TestRessources::chargerSkinInconnuRapporteEtGardeLeFond()
+{
+    QFETCH(int, skin);
+    WinMain w;
+    w.NoSkin = 2;
+    w.ChargerSkin();
+    const QImage avant = w.CanvPlateau->backdrop();
+    w.NoSkin = static_cast<qint16>(skin);
+
+    w.ChargerSkin();
+
+    QCOMPARE((**plateforme).journal,
+             (QStringList{QStringLiteral("beep"),
+                          QStringLiteral("box:Error ! Please contact the authors.\nChargerSkin, Which Skin ?\nNoSkin = %1\nNbFonds = 5").arg(skin)}));
+    QCOMPARE(w.CanvPlateau->backdrop(), avant);
+}
+
+void TestRessources::defVolSonDonneLeVolumeATousLesSons_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::newRow("silent") << 0;
+    QTest::newRow("default") << 80;
+    QTest::newRow("full") << 100;
+}
+
+void TestRessources::defVolSonDonneLeVolumeATousLesSons()
+{
+    QFETCH(int, volume);
+    App::instance()->VolSon = static_cast<qint16>(volume);
+
+    App::instance()->DefVolSon();
+
+    for (const QString& nom : Ressources::NomsSons())
+        QCOMPARE(Ressources::SonNomme(nom).volume(), volume);
+    Fncts::PlayT(Ressources::Bravo());
+    QCOMPARE((**plateforme).volumesSons, QList<int>{volume});
+}
+
+void TestRessources::unSonRejoueSeSuperposeAuPremier()
+{
+    FakePlatform& f = **plateforme;
+    f.dureesSons[QStringLiteral("Pong2003")] = 13;
+    Fncts::PlayT(Ressources::Pong2003());
+    f.avancer(5);
+    QVERIFY(f.sonEnCours(Ressources::Pong2003()));
+    Fncts::PlayT(Ressources::Pong2003());
+    f.avancer(10);
+    // The first has ended, the second still plays: both were heard.
+    QVERIFY(f.sonEnCours(Ressources::Pong2003()));
+    QCOMPARE(f.sons, (QStringList{QStringLiteral("Pong2003"), QStringLiteral("Pong2003")}));
+    f.avancer(10);
+    QVERIFY(!f.sonEnCours(Ressources::Pong2003()));
+}
+
+PIONCODE_TEST_MAIN(TestRessources)
+#include "tst_ressources.moc"
