@@ -42,6 +42,7 @@ private Q_SLOTS:
     void defVolSonDonneLeVolumeATousLesSons_data();
     void defVolSonDonneLeVolumeATousLesSons();
     void unSonRejoueSeSuperposeAuPremier();
+    void laDureeDUnSonVientDeSonEnTete();
 
 private:
     std::unique_ptr<PlatformeDeTest> plateforme;
@@ -334,6 +335,23 @@ void TestRessources::unSonRejoueSeSuperposeAuPremier()
     QCOMPARE(f.sons, (QStringList{QStringLiteral("Pong2003"), QStringLiteral("Pong2003")}));
     f.avancer(10);
     QVERIFY(!f.sonEnCours(Ressources::Pong2003()));
+}
+
+void TestRessources::laDureeDUnSonVientDeSonEnTete()
+{
+    // The waits at the end of a game never outlast the sound, even without an audio device.
+    const int bravo = Ressources::Bravo().dureeMs();
+    QVERIFY2(bravo > 1000 && bravo <= 3000, qPrintable(QString::number(bravo)));
+    QVERIFY(Ressources::Tic().dureeMs() > 0 && Ressources::Tic().dureeMs() < bravo);
+
+    QTemporaryDir dossier;
+    const QString abime = dossier.filePath(QStringLiteral("abime.wav"));
+    QFile f(abime);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RIFF\x10\0\0\0WAVEnot a sound at all, nothing to read here, really");
+    f.close();
+    QCOMPARE(Son::DureeWav(abime), 0);
+    QCOMPARE(Son::DureeWav(dossier.filePath(QStringLiteral("absent.wav"))), 0);
 }
 
 PIONCODE_TEST_MAIN(TestRessources)

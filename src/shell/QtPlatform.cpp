@@ -99,7 +99,7 @@ QSoundEffect* QtPlatform::instanceLibre(const Son& son)
 {
     QList<QSoundEffect*>& liste = instances[son.nom()];
     for (QSoundEffect* effet : std::as_const(liste)) {
-        if (!effet->isPlaying())
+        if (!sonInstanceEnCours(son, effet))
             return effet;
     }
     auto* effet = new QSoundEffect;
@@ -115,13 +115,22 @@ void QtPlatform::jouerSon(Son& son)
     QSoundEffect* effet = instanceLibre(son);
     effet->setVolume(son.volume() / 100.0);
     effet->play();
+    debuts[effet] = horloge.elapsed();
+}
+
+bool QtPlatform::sonInstanceEnCours(const Son& son, const QSoundEffect* effet) const
+{
+    constexpr qint64 Marge = 250;
+    if (!effet->isPlaying() || effet->status() == QSoundEffect::Error)
+        return false;
+    return son.dureeMs() <= 0 || horloge.elapsed() - debuts.value(effet) < son.dureeMs() + Marge;
 }
 
 bool QtPlatform::sonEnCours(const Son& son)
 {
     const auto liste = instances.value(son.nom());
-    for (QSoundEffect* effet : liste) {
-        if (effet->isPlaying())
+    for (const QSoundEffect* effet : liste) {
+        if (sonInstanceEnCours(son, effet))
             return true;
     }
     return false;

@@ -28,8 +28,12 @@ public:
 
 private:
     QSoundEffect* instanceLibre(const Son& son);
+    bool sonInstanceEnCours(const Son& son, const QSoundEffect* effet) const;
 
     QElapsedTimer horloge;
     // Every instance made for a sound; a second one plays over a first that still plays.
     QHash<QString, QList<QSoundEffect*>> instances;
+    // When each instance last started, in ms of horloge: without an audio device an
+    // effect may say it plays for ever, so no sound counts longer than its length.
+    QHash<const QSoundEffect*, qint64> debuts;
 };

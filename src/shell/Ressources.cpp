@@ -84,7 +84,8 @@ Son& SonNomme(const QString& nom)
     std::shared_ptr<Son>& son = sons()[nom];
     if (!son) {
         const QString chemin = cheminDans(nom, ".wav");
-        son = std::make_shared<Son>(nom, QFileInfo::exists(chemin) ? chemin : QString());
+        const bool existe = !chemin.isEmpty() && QFileInfo::exists(chemin);
+        son = std::make_shared<Son>(nom, existe ? chemin : QString(), existe ? Son::DureeWav(chemin) : 0);
     }
     return *son;
 }
