@@ -2,6 +2,7 @@
 #include "board/DragCanvas.h"
 
 #include "board/Geometrie.h"
+#include "board/IdSprite.h"
 #include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
@@ -12,9 +13,9 @@
 #include <QPainter>
 
 namespace {
-constexpr qint16 IdCapot = -12;
-constexpr qint16 IdDropZone = -9;
-constexpr qint16 IdZoneCheck = -8;
+constexpr qint16 IdCapot = IdSprite::Capot;
+constexpr qint16 IdDropZone = IdSprite::DropZone;
+constexpr qint16 IdZoneCheck = IdSprite::ZoneCheck;
 constexpr qint16 CreerZone = -10;
 constexpr int PasCapot = 2;
 constexpr int PasDropZone = 2;
@@ -23,14 +24,13 @@ constexpr int EcartCheckMark = 22;
 
 WinMain* fenetre()
 {
-    App* app = App::instance();
-    return app ? app->winMain : nullptr;
+    return WinMain::Principale();
 }
 
 void jouer(Son& son)
 {
-    if (WinMain* w = fenetre(); w && w->Sfx)
-        Fncts::PlayT(son);
+    if (WinMain* w = fenetre())
+        w->Jouer(son);
 }
 
 void traiterEvenements()

@@ -1,5 +1,7 @@
 #include "board/DragCanvas.h"
 
+#include "board/Geometrie.h"
+#include "board/IdSprite.h"
 #include "shell/Fncts.h"
 
 #include <QMouseEvent>
@@ -9,14 +11,10 @@
 #include <cstdlib>
 
 namespace {
-constexpr qint32 IdInerte = -1;
-constexpr qint32 IdZoneCheck = -8;
-constexpr qint32 IdDropZone = -9;
-constexpr qint32 IdCapot = -12;
-
-// The corner of the board that holds the validate and erase buttons.
-constexpr qint32 CoinBoutonsX = 195;
-constexpr qint32 CoinBoutonsY = 358;
+using IdSprite::Capot;
+using IdSprite::DropZone;
+using IdSprite::Inerte;
+using IdSprite::ZoneCheck;
 
 constexpr QImage::Format FormatBuffer = QImage::Format_RGB32;
 
@@ -70,7 +68,7 @@ void DragCanvas::Event_MouseMove(qint32 x, qint32 y)
 {
     if (!Fncts::DrapMenu)
         return;
-    if (x > CoinBoutonsX && y > CoinBoutonsY)
+    if (x > Geometrie::XZoneBoutons && y > Geometrie::YZoneBoutons)
         setCursor(Qt::PointingHandCursor);
     else
         setCursor(Qt::OpenHandCursor);
@@ -86,13 +84,13 @@ qint16 DragCanvas::PicHitNo(qint16 x, qint16 y, bool ignoreMask, bool skipHood) 
     const int seuil = maskHitValue;
     for (qsizetype n = mPics.size() - 1; n >= 0; --n) {
         const DragPic& p = mPics.at(n);
-        if (p.id == IdDropZone || p.id == IdZoneCheck || (skipHood && p.id == IdCapot))
+        if (p.id == DropZone || p.id == ZoneCheck || (skipHood && p.id == Capot))
             continue;
         const int hw = demi(p.image.width());
         const int hh = demi(p.image.height());
         if (std::abs(x - p.x) >= hw || std::abs(y - p.y) >= hh)
             continue;
-        if (p.id == IdInerte || ignoreMask)
+        if (p.id == Inerte || ignoreMask)
             return static_cast<qint16>(n);
         if (p.image.maskHit(x + hw - p.x, y + hh - p.y, seuil))
             return static_cast<qint16>(n);
@@ -158,9 +156,9 @@ void DragCanvas::RafraichBuffer(bool hoodOnTop)
     qsizetype zone = -1;
     for (qsizetype i = 0; i <= last; ++i) {
         const DragPic& p = mPics.at(i);
-        if (hoodOnTop && p.id == IdCapot)
+        if (hoodOnTop && p.id == Capot)
             hood = i;
-        else if (hoodOnTop && p.id == IdZoneCheck)
+        else if (hoodOnTop && p.id == ZoneCheck)
             zone = i;
         else if (dessiner)
             dessinerPic(g, p);

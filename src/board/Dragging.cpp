@@ -2,6 +2,7 @@
 #include "board/DragCanvas.h"
 
 #include "board/Geometrie.h"
+#include "board/IdSprite.h"
 #include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
@@ -11,22 +12,21 @@
 #include <QPainter>
 
 namespace {
-constexpr qint32 IdOk = -10;
-constexpr qint32 IdEff = -11;
-constexpr qint32 IdCapot = -12;
-constexpr qint32 IdTriche = -13;
+constexpr qint32 IdOk = IdSprite::BoutonOk;
+constexpr qint32 IdEff = IdSprite::BoutonEff;
+constexpr qint32 IdCapot = IdSprite::Capot;
+constexpr qint32 IdTriche = IdSprite::Triche;
 constexpr quint16 PauseEchange = 2;
 
 WinMain* fenetre()
 {
-    App* app = App::instance();
-    return app ? app->winMain : nullptr;
+    return WinMain::Principale();
 }
 
 void jouer(Son& son)
 {
-    if (WinMain* w = fenetre(); w && w->Sfx)
-        Fncts::PlayT(son);
+    if (WinMain* w = fenetre())
+        w->Jouer(son);
 }
 
 // How close to the canvas's edges a held sprite's centre may go.

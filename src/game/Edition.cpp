@@ -91,15 +91,13 @@ void WinMain::EffEssEnCours()
         if (Essai[c][NoCoup] < 0)
             continue;
         RetirerPionDeLaLigne(c, "EffEssEnCours");
-        if (Sfx)
-            Fncts::PlayT(Ressources::Whit());
+        Jouer(Ressources::Whit());
         Essai[c][NoCoup] = -1;
         Fncts::Pause(PauseEffacement, false);
         efface = true;
     }
     if (!efface) {
-        if (Sfx)
-            Fncts::PlayT(Ressources::Pouet());
+        Jouer(Ressources::Pouet());
         return;
     }
     CapotDevantEnModeTest();
@@ -116,10 +114,7 @@ void WinMain::CopieEssai()
         platform().beep();
         Fncts::RapportErreur(QStringLiteral("CopieEssai, DrapMenu should be False because it calls AffichageReponse !"));
     }
-    auto refuser = [this]() {
-        if (Sfx)
-            Fncts::PlayT(Ressources::Pouet());
-    };
+    auto refuser = [this]() { Jouer(Ressources::Pouet()); };
     if (Gagne || Perdu || NoCoup < 1) {
         refuser();
         return;
@@ -132,8 +127,7 @@ void WinMain::CopieEssai()
         return;
     }
 
-    if (Sfx)
-        Fncts::PlayT(Ressources::Diapo());
+    Jouer(Ressources::Diapo());
     for (int c = 0; c < NbColonnes; ++c) {
         if (Essai[c][NoCoup] >= 0)
             RetirerPionDeLaLigne(c, "CopieEssai");
@@ -163,8 +157,7 @@ bool WinMain::_EditCopiEss_Action()
 bool WinMain::_EditEffEss_Action()
 {
     if (Gagne || Perdu) {
-        if (Sfx)
-            Fncts::PlayT(Ressources::Pouet());
+        Jouer(Ressources::Pouet());
     } else {
         EffEssEnCours();
     }

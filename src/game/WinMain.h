@@ -26,6 +26,11 @@ public:
     explicit WinMain(QWidget* parent = nullptr);
     ~WinMain() override;
 
+    // The program's main window, or nullptr before it exists.
+    static WinMain* Principale();
+    // Plays a sound effect when sound effects are on.
+    void Jouer(Son& son);
+
     // --- Game state ---
     qint16 NoCoup = 0;                                   // the row being composed, 0 to 15
     qint16 NbCouleurs = 6;                               // 6, 8, 10 or 12

@@ -61,6 +61,18 @@ WinMain::~WinMain()
         app->winMain = nullptr;
 }
 
+WinMain* WinMain::Principale()
+{
+    App* app = App::instance();
+    return app ? app->winMain : nullptr;
+}
+
+void WinMain::Jouer(Son& son)
+{
+    if (Sfx)
+        Fncts::PlayT(son);
+}
+
 void WinMain::CanvPlateau_Open()
 {
     CanvPlateau->setFixedSize(Largeur, Hauteur);
