@@ -77,14 +77,18 @@ public:
 
     // The colours in play, in pick-area order.
     qint16 couleur(int i) const { return w->CoulPions[i]; }
-    // A code (or row) made of the colours in play at these pick-area indexes; -1 stays a hole.
+    // A code (or row) made of the colours in play at these pick-area indexes, from the
+    // first used column on; -1 stays a hole, indexes beyond the last used column are ignored.
     Rangee rangee(std::initializer_list<int> indexes) const
     {
         Rangee r{};
         r.fill(-2);
         int c = w->NbTrous == 4 ? 1 : 0;
-        for (int i : indexes)
-            r[c++] = i < 0 ? qint16(-1) : couleur(i);
+        const int fin = w->NbTrous == 4 ? 5 : 6;
+        for (int i : indexes) {
+            if (c < fin)
+                r[c++] = i < 0 ? qint16(-1) : couleur(i);
+        }
         return r;
     }
 
