@@ -201,7 +201,7 @@ void TestGlisser::lePionDeposeSuitLaTableDesDepots()
     QFETCH(QList<int>, apres);
     QFETCH(QStringList, sons);
     QFETCH(QString, finPion);
-    p->nouvellePartie(4, 6, 1, p->rangee({5, 4, 0, 1}));
+    p->nouvellePartie(4, 6, 1, {5, 4, 0, 1});
     WinMain& w = p->fenetre();
     if (precedente) {
         p->composer(p->rangee({0, 1, 2, 3}));
@@ -375,7 +375,7 @@ void TestGlisser::unClicSurRienDUtilisableNeRetientRien_data()
 void TestGlisser::unClicSurRienDUtilisableNeRetientRien()
 {
     QFETCH(QString, lieu);
-    p->nouvellePartie(4, 6, 1, p->rangee({0, 1, 2, 3}));
+    p->nouvellePartie(4, 6, 1, {0, 1, 2, 3});
     WinMain& w = p->fenetre();
     DragCanvas& c = p->toile();
     // One validated row with its pegs, then the click on attempt 1.
@@ -446,7 +446,7 @@ void TestGlisser::unBoutonRelacheDessusAgit()
     QFETCH(QPoint, bouton);
     QFETCH(QString, premierSon);
     QFETCH(int, noCoup);
-    p->nouvellePartie(4, 6, 0, p->rangee({0, 1, 2, 3}));
+    p->nouvellePartie(4, 6, 0, {0, 1, 2, 3});
     WinMain& w = p->fenetre();
     DragCanvas& c = p->toile();
     p->composer(p->rangee({3, 2, 1, 5}));
@@ -536,7 +536,7 @@ void TestGlisser::leModificateurDuBoutonRougeCompteALAppui()
     QFETCH(Qt::KeyboardModifiers, relache);
     QFETCH(Qt::MouseButton, bouton);
     QFETCH(bool, copie);
-    p->nouvellePartie(4, 6, 1, p->rangee({5, 5, 5, 5}));
+    p->nouvellePartie(4, 6, 1, {5, 5, 5, 5});
     WinMain& w = p->fenetre();
     p->composer(p->rangee({0, 1, 2, 3}));
     p->valider();

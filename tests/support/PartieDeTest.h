@@ -52,8 +52,7 @@ public:
     WinMain& fenetre() { return *w; }
     DragCanvas& toile() { return *w->CanvPlateau; }
 
-    // A new game as the new-game command starts it; then the code becomes code
-    // (columns 0 and 5 are forced to -2 on a 4-hole board). Records are cleared.
+    // A new game as the new-game command starts it. Records are cleared.
     void nouvellePartie(int trous, int couleurs, int niveau)
     {
         w->NbTrous = static_cast<qint16>(trous);
@@ -65,14 +64,12 @@ public:
         Fncts::DrapMenu = true;
         f().effacer();
     }
-    void nouvellePartie(int trous, int couleurs, int niveau, const Rangee& code)
+    // The same, then the code becomes the colours in play at these pick-area indexes
+    // (see rangee): the colours in play are only known once the game has started.
+    void nouvellePartie(int trous, int couleurs, int niveau, std::initializer_list<int> code)
     {
         nouvellePartie(trous, couleurs, niveau);
-        w->Combinaison = code;
-        if (trous == 4) {
-            w->Combinaison[0] = -2;
-            w->Combinaison[5] = -2;
-        }
+        w->Combinaison = rangee(code);
     }
 
     // The colours in play, in pick-area order.
