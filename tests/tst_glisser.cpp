@@ -23,6 +23,7 @@
 using Rangee = PartieDeTest::Rangee;
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 Q_DECLARE_METATYPE(Qt::MouseButton)
+Q_DECLARE_METATYPE(Qt::CursorShape)
 
 class TestGlisser : public QObject {
     Q_OBJECT
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void leGesteDeTestBasculeLeModeTest();
     void enModeTestLeCapotVaJusquaDeuxPixelsDesBords();
     void lImageDeTricheExpliqueEtRevientASaPlace();
+    void leCurseurSuitLaMain_data();
+    void leCurseurSuitLaMain();
 
 private:
     // The row in colours from pick-area indexes: -1 a hole, -2 an unused column.
@@ -819,6 +822,34 @@ void TestGlisser::lImageDeTricheExpliqueEtRevientASaPlace()
     QVERIFY(w.JoueurAtriche);
     verifierAuRepos();
     QCOMPARE(p->f().boites, QStringList());
+}
+
+void TestGlisser::leCurseurSuitLaMain_data()
+{
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QPoint>("vers");
+    QTest::addColumn<Qt::CursorShape>("apres");
+    QTest::newRow("pawn let go on the board: open hand") << "pioche:0" << QPoint(150, 300) << Qt::OpenHandCursor;
+    QTest::newRow("pawn let go in the corner of the buttons: pointing finger")
+        << "pioche:0" << QPoint(196, 359) << Qt::PointingHandCursor;
+    QTest::newRow("pawn let go at x 195: open hand") << "pioche:0" << QPoint(195, 400) << Qt::OpenHandCursor;
+    QTest::newRow("hood let go: open hand") << "114,30" << QPoint(114, 30) << Qt::OpenHandCursor;
+}
+
+void TestGlisser::leCurseurSuitLaMain()
+{
+    QFETCH(QString, de);
+    QFETCH(QPoint, vers);
+    QFETCH(Qt::CursorShape, apres);
+    p->nouvellePartie(4, 6, 1);
+    DragCanvas& c = p->toile();
+
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, point(de));
+    QCOMPARE(c.cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseMove(&c, vers);
+    QCOMPARE(c.cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, vers);
+    QCOMPARE(c.cursor().shape(), apres);
 }
 
 PIONCODE_TEST_MAIN(TestGlisser)

@@ -11,6 +11,8 @@
 #include "support/PartieDeTest.h"
 #include "support/TestMain.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QSet>
 #include <QTest>
 
@@ -59,6 +61,15 @@ private Q_SLOTS:
     void creerCombinaisonRefuseUnEssaiHorsNiveau();
     void creerCombinaisonApresLaFinRejoueLeMemeCode_data();
     void creerCombinaisonApresLaFinRejoueLeMemeCode();
+    void enModeTestLesFichesSuiventLesColonnes();
+    void uneOperationLanceeAvecLePlateauLibreRapporteEtContinue_data();
+    void uneOperationLanceeAvecLePlateauLibreRapporteEtContinue();
+    void uneValeurInutiliseeDansUneColonneUtiliseeEstRapportee_data();
+    void uneValeurInutiliseeDansUneColonneUtiliseeEstRapportee();
+    void unPionAbsentDeSonTrouEstRapporte_data();
+    void unPionAbsentDeSonTrouEstRapporte();
+    void laReponseDUnePartieFinieNeChangePlus();
+    void unClicPendantLaValidationEstRefuse();
     void sansEffetsSonoresUnePartieEstMuette();
     void unePartieMouvementeeNeRapporteRien_data();
     void unePartieMouvementeeNeRapporteRien();
@@ -703,6 +714,198 @@ void TestPartie::creerCombinaisonApresLaFinRejoueLeMemeCode()
     QCOMPARE(p->position(-9), QPoint(116, 435));
     QCOMPARE(p->f().boites, QStringList());
     QCOMPARE(p->f().dialogues.size(), 0);
+}
+
+void TestPartie::enModeTestLesFichesSuiventLesColonnes()
+{
+    p->nouvellePartie(4, 6, 1, {0, 1, 2, 3});
+    WinMain& w = p->fenetre();
+    p->cliquer(PartieDeTest::Capot, Qt::AltModifier | Qt::ControlModifier);
+    QVERIFY(w.TricheTest);
+    // Column 1 black, column 2 nothing, columns 3 and 4 white.
+    p->composer(p->rangee({0, 5, 1, 2}));
+    p->f().effacer();
+
+    p->valider();
+
+    QCOMPARE(p->f().sons.mid(0, 4), (QStringList{QStringLiteral("Glass"), QStringLiteral("Enterprise_4"),
+                                                QStringLiteral("Enterprise_3"), QStringLiteral("Enterprise_3")}));
+    const std::array<qint16, 6> attendu{-2, -2, 1, -1, 0, 0};
+    for (int s = 0; s < 6; ++s)
+        QCOMPARE(w.EssaiReponse[s][0], attendu[s]);
+    // The pegs lie in their slots: black at (25, 430), white at (35, 430) and (35, 440).
+    QList<QPoint> noires;
+    QList<QPoint> blanches;
+    for (const DragPic& d : std::as_const(p->toile().mPics)) {
+        if (d.id == -2)
+            (d.image.picture() == w.ImageFiche(1).picture() ? noires : blanches) << QPoint(d.x, d.y);
+    }
+    QCOMPARE(noires, QList<QPoint>{QPoint(25, 430)});
+    QCOMPARE(blanches, (QList<QPoint>{QPoint(35, 430), QPoint(35, 440)}));
+    QCOMPARE(p->f().boites, QStringList());
+}
+
+void TestPartie::uneOperationLanceeAvecLePlateauLibreRapporteEtContinue_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("AffichageReponse") << "AffichageReponse" << "AffichageReponse, DrapMenu should be False !";
+    QTest::newRow("TestFinDePartie") << "TestFinDePartie" << "TestFinDePartie, DrapMenu should be False !";
+    QTest::newRow("CopieEssai") << "CopieEssai" << "CopieEssai, DrapMenu should be False because it calls AffichageReponse !";
+}
+
+void TestPartie::uneOperationLanceeAvecLePlateauLibreRapporteEtContinue()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, texte);
+    p->nouvellePartie(4, 6, 1, {0, 1, 2, 3});
+    WinMain& w = p->fenetre();
+    p->composer(p->rangee({3, 2, 1, 0}));
+    p->valider();
+    p->f().effacer();
+    QCOMPARE(Fncts::DrapMenu, true);
+
+    if (operation == QLatin1String("AffichageReponse"))
+        QCOMPARE(w.AffichageReponse(false, true), false);  // an empty row cannot win at Normal
+    else if (operation == QLatin1String("TestFinDePartie"))
+        w.TestFinDePartie(true);
+    else
+        w.CopieEssai();
+
+    QCOMPARE(p->f().journal.mid(0, 2),
+             (QStringList{QStringLiteral("beep"), QStringLiteral("box:Error ! Please contact the authors.\n") + texte}));
+    // What it calls expects the flag False as well and says so.
+    for (const QString& b : std::as_const(p->f().boites))
+        QVERIFY2(b.contains(QLatin1String("DrapMenu should be False")), qPrintable(b));
+    // Then it does its work.
+    if (operation == QLatin1String("TestFinDePartie"))
+        QVERIFY(w.Perdu);
+    else if (operation == QLatin1String("CopieEssai"))
+        QCOMPARE(p->ligne(), p->ligne(0));
+}
+
+void TestPartie::uneValeurInutiliseeDansUneColonneUtiliseeEstRapportee_data()
+{
+    QTest::addColumn<int>("trous");
+    QTest::addColumn<QList<int>>("colonnes");  // the used columns given -2
+    QTest::newRow("6 holes, column 0") << 6 << QList<int>{0};
+    QTest::newRow("6 holes, columns 2 and 5") << 6 << QList<int>{2, 5};
+    QTest::newRow("4 holes, column 3") << 4 << QList<int>{3};
+}
+
+void TestPartie::uneValeurInutiliseeDansUneColonneUtiliseeEstRapportee()
+{
+    QFETCH(int, trous);
+    QFETCH(QList<int>, colonnes);
+    p->nouvellePartie(trous, 6, 1);
+    WinMain& w = p->fenetre();
+    for (int c : colonnes)
+        w.Essai[c][0] = -2;
+    Fncts::DrapMenu = false;
+
+    w.AffichageReponse(false, true);
+
+    QStringList attendu;
+    for (int c : colonnes)
+        attendu << QStringLiteral("Error ! Please contact the authors.\nAffichageReponse, Propose(%1) = -2 and iNbre = %1 !").arg(c);
+    QCOMPARE(p->f().boites, attendu);
+    QCOMPARE(p->f().beeps, 0);
+    // Those columns score no peg.
+    int sansFiche = 0;
+    for (int s = 0; s < 6; ++s)
+        sansFiche += w.EssaiReponse[s][0] == -2 ? 1 : 0;
+    QCOMPARE(sansFiche, 6 - trous + int(colonnes.size()));
+    Fncts::DrapMenu = true;
+}
+
+void TestPartie::unPionAbsentDeSonTrouEstRapporte_data()
+{
+    QTest::addColumn<bool>("copie");
+    QTest::newRow("clearing") << false;
+    QTest::newRow("copying") << true;
+}
+
+void TestPartie::unPionAbsentDeSonTrouEstRapporte()
+{
+    QFETCH(bool, copie);
+    p->nouvellePartie(4, 6, 1, {5, 5, 5, 5});
+    WinMain& w = p->fenetre();
+    p->composer(p->rangee({0, 1, 2, 3}));
+    p->valider();
+    // The row says column 2 holds a pawn, but only its hole is there.
+    w.Essai[2][1] = p->couleur(4);
+    const int trous = p->nombre(-1);
+    p->f().effacer();
+
+    if (copie)
+        w._EditCopiEss_Action();
+    else
+        p->effacer();
+
+    const QString operation = copie ? QStringLiteral("CopieEssai") : QStringLiteral("EffEssEnCours");
+    QCOMPARE(p->f().boites, QStringList{QStringLiteral("Error ! Please contact the authors.\n%1, Essai(n, NoCoup) = %2 and ImgDrag.id = -1")
+                                            .arg(operation)
+                                            .arg(p->couleur(4))});
+    // The hole stays; the row is changed all the same.
+    QCOMPARE(p->nombre(-1), trous);
+    QCOMPARE(p->ligne(), copie ? p->ligne(0) : p->rangee({-1, -1, -1, -1}));
+    QCOMPARE(p->pionsAffiches(), p->ligne());
+}
+
+void TestPartie::laReponseDUnePartieFinieNeChangePlus()
+{
+    p->nouvellePartie(6, 6, 1, {0, 1, 2, 3, 4, 5});
+    WinMain& w = p->fenetre();
+    p->composer(w.Combinaison);
+    p->valider();
+    QVERIFY(w.Gagne);
+    const auto reponses = w.EssaiReponse;
+    w.Essai[0][w.NoCoup] = p->couleur(5);
+    p->f().effacer();
+    Fncts::DrapMenu = false;
+
+    QCOMPARE(w.AffichageReponse(false, true), false);
+    QCOMPARE(w.AffichageReponse(true, false), false);
+
+    Fncts::DrapMenu = true;
+    QCOMPARE(w.EssaiReponse, reponses);
+    QVERIFY(w.Gagne);
+    QCOMPARE(p->f().boites, QStringList());
+}
+
+void TestPartie::unClicPendantLaValidationEstRefuse()
+{
+    // The waits of a validation let the event loop run: a click arriving then is refused.
+    p->nouvellePartie(4, 6, 1, {0, 1, 2, 3});
+    WinMain& w = p->fenetre();
+    DragCanvas& c = p->toile();
+    p->composer(p->rangee({3, 2, 1, 0}));
+    const QPoint de = p->pioche(p->couleur(4));
+    const QPoint vers = p->trou(2, 1);
+    auto poster = [&c](QEvent::Type type, QPoint q, Qt::MouseButtons boutons) {
+        QCoreApplication::postEvent(&c, new QMouseEvent(type, QPointF(q), QPointF(c.mapToGlobal(q)), Qt::LeftButton, boutons,
+                                                        Qt::NoModifier));
+    };
+    poster(QEvent::MouseButtonPress, de, Qt::LeftButton);
+    poster(QEvent::MouseMove, vers, Qt::LeftButton);
+    poster(QEvent::MouseButtonRelease, vers, Qt::NoButton);
+    p->f().traiterVraimentEvenements = true;
+    p->f().effacer();
+
+    p->valider();
+
+    p->f().traiterVraimentEvenements = false;
+    QVERIFY(p->f().evenementsTraites > 0);
+    QCOMPARE(w.NoCoup, qint16(1));
+    QCOMPARE(p->ligne(), p->rangee({-1, -1, -1, -1}));
+    QCOMPARE(p->pioche(p->couleur(4)), de);
+    QVERIFY(!p->f().sons.contains(QStringLiteral("Pong2003")));
+    QCOMPARE(App::instance()->OpEnCours, false);
+    QCOMPARE(Fncts::DrapMenu, true);
+    // The board takes the next click as usual.
+    p->poser(p->couleur(4), 2);
+    QCOMPARE(p->ligne(), p->rangee({-1, 4, -1, -1}));
+    QCOMPARE(p->f().boites, QStringList());
 }
 
 void TestPartie::sansEffetsSonoresUnePartieEstMuette()
