@@ -175,7 +175,7 @@ void TestPartie::unePartieGagneeOuvreLeCapotEtVerrouille()
     p->nouvellePartie(trous, 8, niveau);
     WinMain& w = p->fenetre();
     DragCanvas& c = p->toile();
-    w.Combinaison = code(combinaison);
+    p->changerCode(code(combinaison));
     // A wrong attempt first, then the right one.
     p->composer(code(QList<int>(trous, 4)));
     p->valider();
@@ -202,6 +202,7 @@ void TestPartie::unePartieGagneeOuvreLeCapotEtVerrouille()
     QVERIFY(w.Gagne);
     QVERIFY(!w.Perdu);
     QCOMPARE(w.NoCoup, qint16(1));
+    QCOMPARE(p->codeAffiche(), w.Combinaison);
     verifierPartieFinie(trous);
     QCOMPARE(f.boites, QStringList());
     QCOMPARE(f.beeps, 0);
@@ -236,7 +237,7 @@ void TestPartie::laSeiziemeTentativeDecide()
     p->nouvellePartie(trous, 6, niveau);
     WinMain& w = p->fenetre();
     DragCanvas& c = p->toile();
-    w.Combinaison = code(code6.mid(0, trous));
+    p->changerCode(code(code6.mid(0, trous)));
     const Rangee faux = code(faux6.mid(0, trous));
 
     for (int k = 0; k < 15; ++k) {
@@ -608,12 +609,7 @@ void TestPartie::creerCombinaisonDepuisUnEssaiValide()
     QCOMPARE(p->position(-12), QPoint(114, 30));
     QCOMPARE(c.mPics.last().id, -12);
     // The new code lies under the hood.
-    for (int col = 0; col < 6; ++col) {
-        int pions = 0;
-        for (const DragPic& d : std::as_const(c.mPics))
-            pions += (d.id == -1 && d.x == Geometrie::XColonne(col) && d.y == 30 && d.image.picture() != w.ImageTrouPion().picture()) ? 1 : 0;
-        QCOMPARE(pions, nouveauCode[col] >= 0 ? 1 : 0);
-    }
+    QCOMPARE(p->codeAffiche(), nouveauCode);
     QCOMPARE(Fncts::DrapMenu, true);
     QCOMPARE(p->f().boites, QStringList());
     QCOMPARE(p->f().dialogues.size(), 0);
@@ -641,7 +637,7 @@ void TestPartie::creerCombinaisonRefuseUnEssaiHorsNiveau()
     QFETCH(QString, nomNiveau);
     p->nouvellePartie(4, 6, niveau);
     WinMain& w = p->fenetre();
-    w.Combinaison = code(combinaison);
+    p->changerCode(code(combinaison));
     p->composer(code(essai));
     const Rangee ligne = p->ligne();
     const auto sprites = p->toile().mPics.size();
@@ -680,7 +676,7 @@ void TestPartie::creerCombinaisonApresLaFinRejoueLeMemeCode()
     p->nouvellePartie(6, 8, gagne ? 0 : 2);
     WinMain& w = p->fenetre();
     DragCanvas& c = p->toile();
-    w.Combinaison = gagne ? code({7, 6, 5, 4, 3, 2}) : code({1, -1, 1, 4, 4, 0});
+    p->changerCode(gagne ? code({7, 6, 5, 4, 3, 2}) : code({1, -1, 1, 4, 4, 0}));
     const Rangee ancien = w.Combinaison;
     if (gagne) {
         p->composer(ancien);
@@ -700,6 +696,7 @@ void TestPartie::creerCombinaisonApresLaFinRejoueLeMemeCode()
     QCOMPARE(w._FichierNouvPartEssai_Action(), true);
 
     QCOMPARE(w.Combinaison, ancien);
+    QCOMPARE(p->codeAffiche(), ancien);
     QVERIFY(!w.Gagne);
     QVERIFY(!w.Perdu);
     QCOMPARE(w.NoCoup, qint16(0));

@@ -65,11 +65,20 @@ public:
         f().effacer();
     }
     // The same, then the code becomes the colours in play at these pick-area indexes
-    // (see rangee): the colours in play are only known once the game has started.
+    // (see rangee): the colours in play are only known once the game has started. The
+    // board is built again so that the code under the hood is that one.
     void nouvellePartie(int trous, int couleurs, int niveau, std::initializer_list<int> code)
     {
         nouvellePartie(trous, couleurs, niveau);
-        w->Combinaison = rangee(code);
+        changerCode(rangee(code));
+    }
+    void changerCode(const Rangee& code)
+    {
+        w->Combinaison = code;
+        Fncts::DrapMenu = false;
+        w->Initialisation(false, 0);
+        Fncts::DrapMenu = true;
+        f().effacer();
     }
 
     // The colours in play, in pick-area order.
@@ -172,6 +181,25 @@ public:
         }
         return r;
     }
+    // The code as the code row shows it: per column the colour of the pawn lying on
+    // the hole, -1 for a bare hole, -2 for a column that the board does not use.
+    Rangee codeAffiche() const
+    {
+        Rangee r{};
+        for (int c = 0; c < 6; ++c) {
+            r[c] = Geometrie::ColonneUtilisee(c, w->NbTrous) ? -1 : -2;
+            for (const DragPic& p : std::as_const(w->CanvPlateau->mPics)) {
+                if (p.id != -1 || p.x != Geometrie::XColonne(c) || p.y != Geometrie::YCode)
+                    continue;
+                for (qint16 v = 0; v < 12; ++v) {
+                    if (p.image.picture() == w->ImagePion(v).picture())
+                        r[c] = v;
+                }
+            }
+        }
+        return r;
+    }
+
     // How many sprites of the board carry this id.
     int nombre(qint32 id) const
     {
