@@ -105,9 +105,9 @@ QPoint TestGlisser::point(const QString& lieu) const
 
 void TestGlisser::verifierPioche() const
 {
-    const WinMain& w = const_cast<PartieDeTest&>(*p).fenetre();
+    const WinMain& w = p->fenetre();
     int pions = 0;
-    for (const DragPic& s : const_cast<PartieDeTest&>(*p).toile().mPics)
+    for (const DragPic& s : p->toile().mPics)
         pions += (s.id >= 0 && s.x > Geometrie::XLimitePioche) ? 1 : 0;
     QCOMPARE(pions, int(w.NbCouleurs));
     for (int i = 0; i < w.NbCouleurs; ++i)
@@ -116,11 +116,11 @@ void TestGlisser::verifierPioche() const
 
 void TestGlisser::verifierAuRepos(bool cycleComplet) const
 {
-    DragCanvas& c = const_cast<PartieDeTest&>(*p).toile();
+    const DragCanvas& c = p->toile();
     QCOMPARE(App::instance()->OpEnCours, false);
     QVERIFY(!c.mDragging.has_value());
     if (cycleComplet) {
-        QCOMPARE(const_cast<PartieDeTest&>(*p).fenetre().DrapCopyCheck, false);
+        QCOMPARE(p->fenetre().DrapCopyCheck, false);
         QCOMPARE(c.mDragNo, qint16(-1));
     }
     QCOMPARE(c.BtnOkEffOn, false);

@@ -97,9 +97,9 @@ Rangee TestPartie::code(const QList<int>& indexes) const
 
 void TestPartie::verifierPartieFinie(int pegsNoirs) const
 {
-    PartieDeTest& q = const_cast<PartieDeTest&>(*p);
-    WinMain& w = q.fenetre();
-    DragCanvas& c = q.toile();
+    const PartieDeTest& q = *p;
+    const WinMain& w = q.fenetre();
+    const DragCanvas& c = q.toile();
     QVERIFY(w.Gagne != w.Perdu);
     QCOMPARE(w.DebCoup, w.NoCoup);
     QCOMPARE(c.PicIDNo(-12), qint16(-1));
@@ -127,7 +127,7 @@ void TestPartie::verifierPartieFinie(int pegsNoirs) const
 
 void TestPartie::verifierReponseVive() const
 {
-    PartieDeTest& q = const_cast<PartieDeTest&>(*p);
+    const PartieDeTest& q = *p;
     const WinMain& w = q.fenetre();
     std::array<qint16, 6> attendu = Regles::Evaluer(q.ligne(), w.Combinaison).pegs;
     std::array<qint16, 6> reponse{};

@@ -50,7 +50,9 @@ public:
 
     FakePlatform& f() { return **plateforme; }
     WinMain& fenetre() { return *w; }
+    const WinMain& fenetre() const { return *w; }
     DragCanvas& toile() { return *w->CanvPlateau; }
+    const DragCanvas& toile() const { return *w->CanvPlateau; }
 
     // A new game as the new-game command starts it. Records are cleared.
     void nouvellePartie(int trous, int couleurs, int niveau)
