@@ -218,6 +218,7 @@ void TestDemarrage::nouvellePartieRepartDeZero()
     w->Event_Open();
     w->NoCoup = 3;
     w->DebCoup = 0;
+    (**plateforme).effacer();
 
     QCOMPARE(w->_FichierNouvellePartie_Action(), true);
 
@@ -225,6 +226,9 @@ void TestDemarrage::nouvellePartieRepartDeZero()
     QCOMPARE(w->DebCoup, qint16(0));
     QCOMPARE(Fncts::DrapMenu, true);
     QCOMPARE((**plateforme).boites, QStringList());
+    // The new hood shakes sideways.
+    QCOMPARE((**plateforme).sons, QStringList{QStringLiteral("Beep3")});
+    QCOMPARE(w->CanvPlateau->nbImagesAnimees(), quint64(24));
 }
 
 void TestDemarrage::laVerificationQuotidienneSuitLeJourCalendaire_data()

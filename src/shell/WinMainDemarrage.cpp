@@ -6,6 +6,7 @@
 #include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
+#include "shell/Ressources.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -160,10 +161,16 @@ bool WinMain::_FichierQuitter_Action()
 
 bool WinMain::_FichierNouvellePartie_Action()
 {
+    if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
+        return true;
+    MajMenuOptions();
+    if (TricheTest)
+        Jouer(Ressources::Zoum());
     Fncts::DrapMenu = false;
     EnableMenuBoutons();
     Initialisation(true, 0);
     DebCoup = NoCoup;
+    CanvPlateau->VibrerCapot(true);
     Fncts::DrapMenu = true;
     EnableMenuBoutons();
     return true;
