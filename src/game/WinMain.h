@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,8 @@
 #include <random>
 
 class DragCanvas;
+class QAction;
+class QMenuBar;
 class Image;
 class Son;
 class QNetworkAccessManager;
@@ -73,6 +77,57 @@ public:
     // Brings the options in line with their check marks and the board's skin.
     void MajMenuOptions();
 
+    // --- Menus and keyboard ---
+    QMenuBar* Menubar1 = nullptr;
+    // The menu items, by name (and index for the option lists); nullptr when unknown.
+    QAction* ItemMenu(const QString& nom, int index = -1) const;
+    QAction* FichierNouvellePartie() const { return ItemMenu(QStringLiteral("FichierNouvellePartie")); }
+    QAction* FichierNouvPartEssai() const { return ItemMenu(QStringLiteral("FichierNouvPartEssai")); }
+    QAction* FichierOuvrirPartie() const { return ItemMenu(QStringLiteral("FichierOuvrirPartie")); }
+    QAction* FichierEnregistrerPartie() const { return ItemMenu(QStringLiteral("FichierEnregistrerPartie")); }
+    QAction* FichierQuitter() const { return ItemMenu(QStringLiteral("FichierQuitter")); }
+    QAction* EditEffEss() const { return ItemMenu(QStringLiteral("EditEffEss")); }
+    QAction* EditCopiEss() const { return ItemMenu(QStringLiteral("EditCopiEss")); }
+    QAction* AppleApropos() const { return ItemMenu(QStringLiteral("AppleApropos")); }
+    QAction* AppleVMaJ() const { return ItemMenu(QStringLiteral("AppleVMaJ")); }
+    QAction* FichierDon() const { return ItemMenu(QStringLiteral("FichierDon")); }
+    QAction* FichierPreferences() const { return ItemMenu(QStringLiteral("FichierPreferences")); }
+    QAction* OptionsPlateau() const { return ItemMenu(QStringLiteral("OptionsPlateau")); }
+    QAction* OptionsNbCouleurs() const { return ItemMenu(QStringLiteral("OptionsNbCouleurs")); }
+    QAction* OptionsNiveau() const { return ItemMenu(QStringLiteral("OptionsNiveau")); }
+    QAction* OptionsSfx() const { return ItemMenu(QStringLiteral("OptionsSfx")); }
+    QAction* OptionsSkin() const { return ItemMenu(QStringLiteral("OptionsSkin")); }
+    QAction* OptionsPawn() const { return ItemMenu(QStringLiteral("OptionsPawn")); }
+    QAction* OptionsControle() const { return ItemMenu(QStringLiteral("OptionsControle")); }
+    QAction* OptionsVoirComb() const { return ItemMenu(QStringLiteral("OptionsVoirComb")); }
+    QAction* AideAide() const { return ItemMenu(QStringLiteral("AideAide")); }
+    QAction* TypePlateau(int index) const { return ItemMenu(QStringLiteral("TypePlateau"), index); }
+    QAction* NbC(int index) const { return ItemMenu(QStringLiteral("NbC"), index); }
+    QAction* Niveau(int index) const { return ItemMenu(QStringLiteral("Niveau"), index); }
+    QAction* Skin(int index) const { return ItemMenu(QStringLiteral("Skin"), index); }
+    QAction* Pawn(int index) const { return ItemMenu(QStringLiteral("Pawn"), index); }
+    // Builds the menu bar once and binds every item to its handler.
+    void AddMenuHandlers();
+    bool _TypePlateau_Action(int index);
+    bool _NbC_Action(int index);
+    bool _Niveau_Action(int index);
+    bool _OptionsSfx_Action();
+    bool _Skin_Action(int index);
+    bool _Pawn_Action(int index);
+    bool _FichierPreferences_Action();
+    bool _AppleApropos_Action();
+    bool _AideAide_Action();
+    bool _OptionsControle_Action();
+    bool _OptionsVoirComb_Action();
+    bool _FichierEnregistrerPartie_Action();
+    bool _FichierOuvrirPartie_Action();
+    bool _AppleVMaJ_Action();
+    bool _FichierDon_Action();
+    // The key-down event: Return validates, Backspace and Delete clear (or copy with a modifier).
+    bool Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs);
+    // The platform's quit: every window is asked to close, the main window last.
+    void Quitter();
+
     // --- New game ---
     void Initialisation(bool NouvPartie, qint16 TypeInit);
     void TirageCombinaison();
@@ -119,6 +174,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Puts every sprite of the board on the canvas; false when Initialisation must stop.
@@ -133,4 +189,12 @@ private:
 
 private:
     bool fermetureApplication = false;
+    QHash<QString, QList<QAction*>> itemsMenu;
+    // Puts the check marks of the option lists in line with the options.
+    void CocherOptions();
+    // The new game that the board, colour and level options start.
+    void NouvellePartieOptions();
+    bool optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs);
+    // Presses a board button visibly, as the keyboard does.
+    bool enfoncerBouton(qint32 id);
 };

@@ -1,4 +1,6 @@
 // Saved games.
+#include "game/WinMain.h"
+
 #include "shell/App.h"
 
 bool App::DiagSiPartEnCours(bool partieEnCours)
@@ -6,4 +8,14 @@ bool App::DiagSiPartEnCours(bool partieEnCours)
     // Games cannot be saved yet: the game in progress is simply replaced.
     Q_UNUSED(partieEnCours);
     return false;
+}
+
+bool WinMain::_FichierEnregistrerPartie_Action()
+{
+    return true;
+}
+
+bool WinMain::_FichierOuvrirPartie_Action()
+{
+    return true;
 }

@@ -93,6 +93,7 @@ void WinMain::Event_Open()
     TricheTest = false;
 
     CanvPlateau_Open();
+    AddMenuHandlers();
 
     // The system's preferences folder, or one beside the program.
     if (dossierExiste(app->DossierPrefSysteme))
@@ -174,10 +175,6 @@ bool WinMain::_FichierNouvellePartie_Action()
     Fncts::DrapMenu = true;
     EnableMenuBoutons();
     return true;
-}
-
-void WinMain::EnableMenuBoutons()
-{
 }
 
 void WinMain::closeEvent(QCloseEvent* event)

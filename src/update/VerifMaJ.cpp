@@ -1,0 +1,7 @@
+// Checking for a newer version.
+#include "game/WinMain.h"
+
+bool WinMain::_AppleVMaJ_Action()
+{
+    return true;
+}
