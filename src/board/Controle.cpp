@@ -10,3 +10,7 @@ bool WinMain::_OptionsVoirComb_Action()
 {
     return true;
 }
+
+void WinMain::MontrerControle()
+{
+}

@@ -128,6 +128,16 @@ public:
     // The platform's quit: every window is asked to close, the main window last.
     void Quitter();
 
+    // --- Control window, about window, update check (start-up hooks) ---
+    // Shows the control window (creating it the first time).
+    void MontrerControle();
+    // Shows the about window modally, as it is.
+    void MontrerAPropos();
+    // Shows the about window as a donation reminder.
+    void RappelDon();
+    // Starts fetching the version file; the answer arrives later.
+    void LancerVerifMaJ();
+
     // --- New game ---
     void Initialisation(bool NouvPartie, qint16 TypeInit);
     void TirageCombinaison();

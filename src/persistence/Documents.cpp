@@ -10,6 +10,11 @@ bool App::DiagSiPartEnCours(bool partieEnCours)
     return false;
 }
 
+void App::EvOpDoc(const QString& fichier)
+{
+    Q_UNUSED(fichier);
+}
+
 bool WinMain::_FichierEnregistrerPartie_Action()
 {
     return true;

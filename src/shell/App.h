@@ -33,6 +33,15 @@ public:
     // Records where the player left the pick-area pawns, in WinMain's CoordPionsPioch.
     void CreerCoordPionsPioch();
 
+    // Reads the preferences file (withGame: the game in progress too); true when a
+    // complete game was restored.
+    bool PrefsLire(const QString& fichier, bool withGame);
+    // Writes the preferences and the game to fichier; true on success.
+    bool PrefsEcrire(const QString& fichier, bool withGame);
+    // Opens a document handed over by the desktop, or the one that waited for start-up
+    // to finish when fichier is empty.
+    void EvOpDoc(const QString& fichier);
+
     // Before a game in progress is replaced: true when the caller must stop.
     bool DiagSiPartEnCours(bool partieEnCours);
 

@@ -20,3 +20,11 @@ bool WinMain::_FichierDon_Action()
 {
     return true;
 }
+
+void WinMain::MontrerAPropos()
+{
+}
+
+void WinMain::RappelDon()
+{
+}

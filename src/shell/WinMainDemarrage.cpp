@@ -114,8 +114,8 @@ void WinMain::Event_Open()
         return;
     }
 
-    app->VerifCouleurs(false);
-    const bool restauree = false;
+    const QString fichierPrefs = QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
+    const bool restauree = app->PrefsLire(fichierPrefs, true);
 
     app->DefVolSon();
     MajMenuOptions();
@@ -126,11 +126,28 @@ void WinMain::Event_Open()
 
     DebCoup = (Gagne || Perdu) ? NoCoup : 0;
 
+    if (app->WinCtrlOpen)
+        MontrerControle();
+
     show();
+
+    if (restauree) {
+        if (!app->DejaDonne)
+            RappelDon();
+    } else {
+        MontrerAPropos();
+    }
 
     app->initProg = true;
 
-    Fncts::AlertVerAjour = !Demarrage::VerificationDuJourDue(app->DateDuJour, app->DateLaunch, app->AutoCheckUpdt);
+    if (Demarrage::VerificationDuJourDue(app->DateDuJour, app->DateLaunch, app->AutoCheckUpdt)) {
+        Fncts::AlertVerAjour = false;
+        LancerVerifMaJ();
+    } else {
+        Fncts::AlertVerAjour = true;
+    }
+
+    app->EvOpDoc(QString());
 }
 
 bool WinMain::Event_CancelClose(bool appQuitting)
@@ -147,6 +164,8 @@ void WinMain::Event_Close()
     if (app->DrapOkQuit)
         return;
     app->DrapOkQuit = true;
+    if (!app->DossierPref.isEmpty())
+        app->PrefsEcrire(QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
     QCoreApplication::quit();
 }
 

@@ -5,3 +5,7 @@ bool WinMain::_AppleVMaJ_Action()
 {
     return true;
 }
+
+void WinMain::LancerVerifMaJ()
+{
+}
