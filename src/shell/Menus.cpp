@@ -77,7 +77,7 @@ void WinMain::AddMenuHandlers()
     simple(fichier, "FichierEnregistrerPartie", Localisation::Menu_FichierSauverPartie(),
            QKeySequence(QStringLiteral("Ctrl+S")), &WinMain::_FichierEnregistrerPartie_Action);
     fichier->addSeparator();
-    QAction* quitter = ajouter(fichier, "FichierQuitter", QStringLiteral("&Quit"), QKeySequence::Quit, QAction::QuitRole);
+    QAction* quitter = ajouter(fichier, "FichierQuitter", QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")), QAction::QuitRole);
     // The quit item is always enabled; the windows refuse to close while an operation runs.
     connect(quitter, &QAction::triggered, this, [this]() {
         if (!_FichierQuitter_Action())
@@ -197,6 +197,10 @@ void WinMain::MajMenuOptions()
     }
     ChargerSkin();
     CocherOptions();
+    // At start-up Event_Open reopens the control window itself; later, a loaded game may
+    // say otherwise. The window's own open and close keep its check mark in line.
+    if (App::instance()->initProg)
+        MajControle();
 }
 
 void WinMain::NouvellePartieOptions()
