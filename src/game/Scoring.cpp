@@ -4,6 +4,7 @@
 #include "board/DragCanvas.h"
 #include "board/Geometrie.h"
 #include "board/Image.h"
+#include "board/WControle.h"
 #include "game/Regles.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
@@ -30,7 +31,6 @@ std::array<qint16, WinMain::NbColonnes> WinMain::EssaiCourant() const
 
 bool WinMain::AffichageReponse(bool Afficher, bool Controle)
 {
-    Q_UNUSED(Controle);
     std::random_device graine;
     std::mt19937 generateur(graine());
 
@@ -67,6 +67,11 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
             EssaiReponse[s][NoCoup] = q[s];
     }
 
+    // The control window shows the answer that the row would get, or bare holes.
+    wControle* controle = App::instance()->WinCtrlOpen ? wControle::Existante(this) : nullptr;
+    if (controle)
+        controle->DessinerFond();
+
     for (int s = (NbTrous == 4 ? 2 : 0); s < NbColonnes; ++s) {
         const qint16 v = EssaiReponse[s][NoCoup];
         if (Afficher && Sfx) {
@@ -87,7 +92,22 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
                 Fncts::Pause(20, false);
             }
         }
+        if (controle)
+            controle->DessinerFiche(s, Controle && v >= 0 ? ImageFiche(v) : ImageTrouFiche());
         platform().traiterEvenements();
+    }
+
+    if (controle) {
+        for (int k = 0; k < NbColonnes; ++k) {
+            if (!Geometrie::ColonneUtilisee(k, NbTrous))
+                continue;
+            const qint16 v = Essai[k][NoCoup];
+            Image pion;
+            if (Controle && v >= 0)
+                pion = ImagePion(v);  // null after an unknown pawn set's report
+            controle->DessinerPion(k, pion.isNull() ? ImageTrouPion() : pion);
+        }
+        controle->Rafraichir();
     }
 
     const QPoint souris = CanvPlateau->mapFromGlobal(QCursor::pos());

@@ -131,6 +131,12 @@ public:
     // --- Control window, about window, update check (start-up hooks) ---
     // Shows the control window (creating it the first time).
     void MontrerControle();
+    // Closes the control window, if open, on the program's behalf.
+    void FermerControle();
+    // Opens or closes the control window to match App::WinCtrlOpen.
+    void MajControle();
+    // True while the quit command asks the windows to close.
+    bool EnTrainDeQuitter() const { return fermetureApplication; }
     // Shows the about window modally, as it is.
     void MontrerAPropos();
     // Shows the about window as a donation reminder.

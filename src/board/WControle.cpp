@@ -1,0 +1,235 @@
+#include "board/WControle.h"
+
+#include "board/Image.h"
+#include "game/WinMain.h"
+#include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Platform.h"
+#include "shell/texts/Localisation.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+// The window keeps this distance from the main window, beside it and below its top.
+constexpr int EcartFenetre = 20;
+constexpr int DecalageHaut = 60;
+// Key-peg slots form a grid of 10-pixel steps; the pawns start right of it.
+constexpr int PasFiche = 10;
+constexpr int XPremierPion = 40;
+constexpr int PasPion = 22;
+
+QPointer<wControle>& instance()
+{
+    static QPointer<wControle> fenetre;
+    return fenetre;
+}
+}
+
+wControle::wControle(WinMain* principale)
+    : QWidget(principale, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      principale(principale)
+{
+    setObjectName(QStringLiteral("wControle"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setFixedSize(LargeurContenu, HauteurContenu);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(Fond));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    Layout();
+    CreateControls();
+}
+
+wControle* wControle::Fenetre(WinMain* w)
+{
+    QPointer<wControle>& f = instance();
+    // A window left by an earlier main window is not this one's.
+    if (f && f->principale != w)
+        delete f.data();
+    if (!f)
+        f = new wControle(w);
+    return f.data();
+}
+
+wControle* wControle::Existante(const WinMain* w)
+{
+    wControle* f = instance().data();
+    return (f && f->principale == w) ? f : nullptr;
+}
+
+void wControle::Layout()
+{
+    setWindowTitle(Localisation::Titre_wControle());
+}
+
+void wControle::CreateControls()
+{
+    _CreateControls0();
+}
+
+void wControle::_CreateControls0()
+{
+    canvas = new QWidget(this);
+    canvas->setObjectName(QStringLiteral("CanvControle"));
+    canvas->setGeometry(MargeCanvas, MargeCanvas, LargeurCanvas, HauteurCanvas);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    canvas->setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas->installEventFilter(this);
+}
+
+QWidget* wControle::CanvControle() const
+{
+    return findChild<QWidget*>(QStringLiteral("CanvControle"));
+}
+
+void wControle::CanvControle_Paint(QPainter& g)
+{
+    if (BufferWCtrl.isNull())
+        g.fillRect(canvas->rect(), QColor::fromRgb(Fond));
+    else
+        g.drawImage(0, 0, BufferWCtrl);
+}
+
+bool wControle::eventFilter(QObject* objet, QEvent* event)
+{
+    if (objet == canvas && event->type() == QEvent::Paint) {
+        QPainter g(canvas);
+        CanvControle_Paint(g);
+        return true;
+    }
+    return QWidget::eventFilter(objet, event);
+}
+
+void wControle::Event_Open()
+{
+    const QRect principal = principale->geometry();
+    const QScreen* ecran = principale->screen() ? principale->screen() : QGuiApplication::primaryScreen();
+    const QRect bureau = ecran ? ecran->geometry() : QRect();
+    int gauche = principal.x() + principal.width() + EcartFenetre;
+    if (bureau.isValid() && bureau.x() + bureau.width() < gauche + width() + EcartFenetre)
+        gauche = principal.x() - width() - EcartFenetre;
+    setGeometry(gauche, principal.y() + DecalageHaut, LargeurContenu, HauteurContenu);
+
+    BufferWCtrl = QImage(CanvControle()->size(), QImage::Format_RGB32);
+    BufferWCtrl.fill(Fond);
+
+    // The row is drawn with the board busy, as every AffichageReponse is; the flag is
+    // given back as it was, since the window may open in the middle of an operation.
+    const bool menuAvant = Fncts::DrapMenu;
+    Fncts::DrapMenu = false;
+    principale->EnableMenuBoutons();
+    principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
+    Fncts::DrapMenu = menuAvant;
+    principale->EnableMenuBoutons();
+
+    principale->JoueurTriche(false);
+
+    if (QAction* item = OptionsControle())
+        item->setChecked(true);
+}
+
+void wControle::Event_Close()
+{
+    App* app = App::instance();
+    // A quit leaves it True: the resume file must reopen the window next time.
+    if (!app->DrapOkQuit)
+        app->WinCtrlOpen = false;
+    if (QAction* item = OptionsControle())
+        item->setChecked(false);
+}
+
+bool wControle::Event_CancelClose(bool appQuitting)
+{
+    if (appQuitting) {
+        if (App::instance()->DrapOkQuit)
+            return false;
+        principale->TimerFermeWM->start();
+        return true;
+    }
+    if (!Fncts::DrapMenu) {
+        platform().beep();
+        return true;
+    }
+    return false;
+}
+
+void wControle::closeEvent(QCloseEvent* event)
+{
+    if (!fermetureParProgramme && Event_CancelClose(principale->EnTrainDeQuitter())) {
+        event->ignore();
+        return;
+    }
+    Event_Close();
+    event->accept();
+}
+
+void wControle::Ouvrir()
+{
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    Event_Open();
+    show();
+}
+
+void wControle::Fermer()
+{
+    fermetureParProgramme = true;
+    close();
+    fermetureParProgramme = false;
+}
+
+QPoint wControle::CoinFiche(int s)
+{
+    return QPoint(PasFiche * (s / 2), PasFiche * (s % 2));
+}
+
+QPoint wControle::CoinPion(int k)
+{
+    return QPoint(XPremierPion + PasPion * k, 0);
+}
+
+void wControle::DessinerFond()
+{
+    if (!BufferWCtrl.isNull())
+        BufferWCtrl.fill(Fond);
+}
+
+void wControle::dessiner(const QPoint& coin, const Image& image)
+{
+    if (BufferWCtrl.isNull() || image.isNull())
+        return;
+    QPainter g(&BufferWCtrl);
+    image.draw(g, coin);
+}
+
+void wControle::DessinerFiche(int s, const Image& image)
+{
+    dessiner(CoinFiche(s), image);
+}
+
+void wControle::DessinerPion(int k, const Image& image)
+{
+    dessiner(CoinPion(k), image);
+}
+
+void wControle::Rafraichir()
+{
+    update();
+    canvas->update();
+}
+
+QAction* OptionsControle()
+{
+    const WinMain* w = WinMain::Principale();
+    return w ? w->OptionsControle() : nullptr;
+}
