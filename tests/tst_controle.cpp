@@ -439,7 +439,9 @@ void TestControle::avecLaFenetreOuverteChaqueNouvellePartieEstTrichee()
     p->composer(p->rangee({0, 1, 2, 3}));
     p->f().effacer();
 
-    QVERIFY(w()._FichierNouvellePartie_Action());
+    // A level change starts a new game without asking anything first.
+    w().Niveau(1)->trigger();
+    QCOMPARE(w().NoNiveau, qint16(1));
 
     // Cheated from its start, silently, with the picture on the new board.
     QVERIFY(w().JoueurAtriche);
