@@ -303,6 +303,8 @@ void TestMenus::uneOptionDePartieCommenceUneNouvellePartie()
     partie->cliquer(PartieDeTest::BoutonOk);
     QCOMPARE(w->NoCoup, qint16(1));
     partie->f().effacer();
+    // Asked whether to save the game in progress: "Ne pas enregistrer".
+    partie->f().reponsesDialogue << 3;
 
     w->ItemMenu(item, index)->trigger();
 
@@ -398,7 +400,8 @@ void TestMenus::unJeuDePionsReconstruitLePlateauEnGardantLaPioche()
     for (int i = 0; i < w->NbCouleurs; ++i)
         apres << partie->pioche(partie->couleur(i));
     QCOMPARE(apres, pioche);
-    QCOMPARE(w->CanvPlateau->mPics.at(w->CanvPlateau->PicIDNo(0)).image.picture(), w->ImagePion(0).picture());
+    const qint16 v = partie->couleur(0);
+    QCOMPARE(w->CanvPlateau->mPics.at(w->CanvPlateau->PicIDNo(v)).image.picture(), w->ImagePion(v).picture());
     QCOMPARE(partie->f().boites, QStringList());
 }
 
