@@ -15,6 +15,8 @@ class QMenuBar;
 class Image;
 class Son;
 class QNetworkAccessManager;
+class QNetworkReply;
+class QUrl;
 class QTimer;
 
 // The main window: it holds the whole state of the game and every game operation.
@@ -143,6 +145,14 @@ public:
     void RappelDon();
     // Starts fetching the version file; the answer arrives later.
     void LancerVerifMaJ();
+
+    // --- Update check ---
+    // The socket's answer: a page (whatever its HTTP status) or a network error.
+    void SocketVerMaJ_Reponse(QNetworkReply* reponse);
+    void SocketVerMaJ_PageReceived(const QUrl& url, int statut, const QByteArray& contenu);
+    void SocketVerMaJ_Error(qint32 erreur);
+    // Hands the fetched text to Fncts::VrfVerMaJ; tries again every second while busy.
+    void TimerVerMaJ_Action();
 
     // --- New game ---
     void Initialisation(bool NouvPartie, qint16 TypeInit);

@@ -2,6 +2,8 @@
 
 #include "shell/QtPlatform.h"
 
+#include <QDialog>
+
 namespace {
 Platform* installee = nullptr;
 
@@ -10,6 +12,11 @@ Platform& plateformeQt()
     static QtPlatform qt;
     return qt;
 }
+}
+
+int Platform::fenetreModale(QDialog& fenetre)
+{
+    return fenetre.exec();
 }
 
 Platform& platform()

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QDialog;
 class Son;
 
 // What the message dialog shows: every caption empty means "not given".
@@ -36,6 +37,9 @@ public:
     virtual void messageBox(const QString& texte) = 0;
     // The modal alert: returns 1 action, 2 cancel, 3 alternate, 0 anything else.
     virtual qint16 dialogue(const DialogueMessage& d) = 0;
+    // Shows one of the program's own windows modally; returns once it has closed, with
+    // its result. By default QDialog::exec.
+    virtual int fenetreModale(QDialog& fenetre);
 
     virtual void jouerSon(Son& son) = 0;
     virtual bool sonEnCours(const Son& son) = 0;

@@ -7,12 +7,14 @@
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
+#include "shell/WinNouvPart.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTimer>
 
 namespace {
@@ -48,6 +50,8 @@ WinMain::WinMain(QWidget* parent)
     TimerVerMaJ->setObjectName(QStringLiteral("TimerVerMaJ"));
     TimerVerMaJ->setInterval(1);
     TimerVerMaJ->setSingleShot(true);
+    connect(SocketVerMaJ, &QNetworkAccessManager::finished, this, &WinMain::SocketVerMaJ_Reponse);
+    connect(TimerVerMaJ, &QTimer::timeout, this, &WinMain::TimerVerMaJ_Action);
 
     TimerFermeWM = new QTimer(this);
     TimerFermeWM->setObjectName(QStringLiteral("TimerFermeWM"));
@@ -109,6 +113,8 @@ void WinMain::Event_Open()
     if (!dossierExiste(app->DossierPref)) {
         platform().beep();
         Fncts::Rapport(QStringLiteral("Error !\nPlease contact the authors.\n\nImpossible to create the Preferences folder."));
+        // No folder: the final save has nowhere to go and is skipped.
+        app->DossierPref.clear();
         Fncts::DrapMenu = true;
         close();
         return;
@@ -182,6 +188,11 @@ bool WinMain::_FichierQuitter_Action()
 bool WinMain::_FichierNouvellePartie_Action()
 {
     if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
+        return true;
+    ReponseAlerte = false;
+    WinNouvPart choix(this);
+    choix.Montrer();
+    if (!ReponseAlerte)
         return true;
     MajMenuOptions();
     if (TricheTest)

@@ -1,11 +1,276 @@
 // Checking for a newer version.
+#include "update/VerifMaJ.h"
+
 #include "game/WinMain.h"
+#include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Platform.h"
+#include "shell/texts/Localisation.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+constexpr QChar FinDeLigne(u'\r');
+constexpr char MarqueDebut[] = "Release Notes";
+constexpr char MarqueHistorique[] = "Older versions";
+constexpr char PrefixeVersion[] = "v.";
+constexpr char ExplicationErreur[] = "Server Error ";
+constexpr char Puce[] = "• ";
+constexpr char Suite[] = "…";
+// Set on a reply cut short because it grew beyond any version file.
+constexpr char ProprieteTropGrand[] = "pioncodeTropGrand";
+
+// The period of the handling timer: at once, then every second while the user is busy.
+constexpr int PeriodeImmediateMs = 1;
+constexpr int PeriodeAttenteMs = 1000;
+
+constexpr qint16 IconeNote = 0;
+constexpr qint16 IconeAttention = 1;
+enum Reponse : qint16 { Action = 1, Annuler = 2, Alternatif = 3 };
+
+QString serveurChoisi;
+
+QString serveurDesAuteurs()
+{
+    QString site = QStringLiteral(PIONCODE_WEB_SITE);
+    while (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    return site;
+}
+
+// Only a web page may be opened from what the network said: no file, no script.
+bool adresseWeb(const QString& ligne)
+{
+    if (!ligne.startsWith(QLatin1String("http://")) && !ligne.startsWith(QLatin1String("https://")))
+        return false;
+    const QUrl url(ligne, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty();
+}
+
+bool versionLisible(const QString& ligne)
+{
+    if (!ligne.startsWith(QLatin1String(PrefixeVersion)) || ligne.size() > VerifMaJ::LongueurVersionMax)
+        return false;
+    for (const QChar c : ligne) {
+        if (!c.isPrint() || c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Items written "-- A -- B" become one "• " line each.
+QString puces(QString notes)
+{
+    notes.replace(QStringLiteral(" -- "), FinDeLigne + QString::fromUtf8(Puce));
+    QStringList lignes = notes.split(FinDeLigne);
+    for (QString& l : lignes) {
+        if (l.startsWith(QLatin1String("-- ")))
+            l.replace(0, 3, QString::fromUtf8(Puce));
+    }
+    return lignes.join(FinDeLigne);
+}
+
+QString limiter(QString notes)
+{
+    bool coupe = false;
+    QStringList lignes = notes.split(FinDeLigne);
+    if (lignes.size() > VerifMaJ::LignesNotesMax) {
+        lignes = lignes.mid(0, VerifMaJ::LignesNotesMax);
+        coupe = true;
+    }
+    notes = lignes.join(FinDeLigne);
+    if (notes.size() > VerifMaJ::CaracteresNotesMax) {
+        notes.truncate(VerifMaJ::CaracteresNotesMax);
+        coupe = true;
+    }
+    if (coupe)
+        notes += FinDeLigne + QString::fromUtf8(Suite);
+    return notes;
+}
+
+void menusSuivent()
+{
+    if (WinMain* w = WinMain::Principale())
+        w->EnableMenuBoutons();
+}
+}
+
+namespace VerifMaJ {
+
+QString Serveur()
+{
+    return serveurChoisi.isEmpty() ? serveurDesAuteurs() : serveurChoisi;
+}
+
+void DefinirServeur(const QString& serveur)
+{
+    serveurChoisi = serveur;
+    while (serveurChoisi.endsWith(QLatin1Char('/')))
+        serveurChoisi.chop(1);
+}
+
+QUrl UrlFichierVersion()
+{
+    return QUrl(Serveur() + QString::fromLatin1(CheminFichierVersion));
+}
+
+FichierVersion Analyser(const QString& contenu)
+{
+    QString texte = contenu;
+    texte.replace(QStringLiteral("\r\n"), QString(FinDeLigne));
+    texte.replace(QLatin1Char('\n'), FinDeLigne);
+    const qsizetype historique = texte.indexOf(QLatin1String(MarqueHistorique));
+    if (historique >= 0)
+        texte.truncate(historique);
+
+    const QStringList lignes = texte.split(FinDeLigne);
+    FichierVersion f;
+    f.ligne1 = lignes.value(0);
+    f.pageTelechargement = lignes.value(1).trimmed();
+    f.version = lignes.value(2).trimmed();
+
+    QString notes = lignes.mid(3).join(FinDeLigne);
+    while (notes.endsWith(FinDeLigne))
+        notes.chop(1);
+    f.notes = limiter(puces(notes));
+
+    f.valide = f.ligne1.startsWith(QLatin1String(MarqueDebut)) && adresseWeb(f.pageTelechargement)
+        && versionLisible(f.version);
+    return f;
+}
+
+}
+
+namespace Fncts {
+
+bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QString& txtNouv,
+               const QString& txtImpossible, const QString& btnOk, const QString& btnHistorique,
+               const QString& btnSite, const QString& btnFermer)
+{
+    if (!DrapMenu)
+        return true;
+    // A result already told (a second answer that came meanwhile) leaves nothing to say.
+    if (TexteVerMaJ.isEmpty())
+        return false;
+    DrapMenu = false;
+    menusSuivent();
+
+    const bool interactif = AlertVerAjour;
+    const qsizetype finUrl = TexteVerMaJ.indexOf(FinDeLigne);
+    if (finUrl < 0) {
+        if (interactif) {
+            platform().beep();
+            MyDialogBox(txtImpossible, QString::fromLatin1(ExplicationErreur) + TexteVerMaJ, btnOk, QString(), QString(),
+                        IconeAttention);
+        }
+    } else {
+        const QUrl page(TexteVerMaJ.left(finUrl));
+        const VerifMaJ::FichierVersion f = VerifMaJ::Analyser(TexteVerMaJ.mid(finUrl + 1));
+        if (!f.valide) {
+            if (interactif) {
+                platform().beep();
+                MyDialogBox(txtImpossible, QString(), btnOk, QString(), QString(), IconeAttention);
+            }
+        } else if (f.version == versionProg) {
+            if (interactif && MyDialogBox(txtAJour, f.version, btnOk, btnHistorique, QString(), IconeNote) == Annuler)
+                platform().ouvrirUrl(page);
+        } else {
+            // Any other version counts as newer: the server publishes only the latest one.
+            if (!interactif)
+                platform().beep();
+            const qint16 r = MyDialogBox(txtNouv, f.version + FinDeLigne + f.notes, btnSite, btnFermer, btnHistorique,
+                                         IconeNote);
+            if (r == Action)
+                platform().ouvrirUrl(QUrl(f.pageTelechargement, QUrl::StrictMode));
+            else if (r == Alternatif)
+                platform().ouvrirUrl(page);
+        }
+    }
+
+    AlertVerAjour = true;
+    TexteVerMaJ.clear();
+    DrapMenu = true;
+    menusSuivent();
+    return false;
+}
+
+}
 
 bool WinMain::_AppleVMaJ_Action()
 {
+    // Asked for by the user: a silent check still on its way must answer too.
+    Fncts::AlertVerAjour = true;
+    LancerVerifMaJ();
     return true;
 }
 
 void WinMain::LancerVerifMaJ()
 {
+    // One request at a time: the one under way will answer this check as well.
+    const auto reponses = SocketVerMaJ->findChildren<QNetworkReply*>();
+    for (const QNetworkReply* r : reponses) {
+        if (r->isRunning())
+            return;
+    }
+
+    QNetworkRequest requete(VerifMaJ::UrlFichierVersion());
+    requete.setTransferTimeout(VerifMaJ::DelaiMaxMs);
+    requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply* reponse = SocketVerMaJ->get(requete);
+    connect(reponse, &QNetworkReply::downloadProgress, reponse, [reponse](qint64 recus, qint64 total) {
+        if (recus > VerifMaJ::TailleMaxFichier || total > VerifMaJ::TailleMaxFichier) {
+            reponse->setProperty(ProprieteTropGrand, true);
+            reponse->abort();
+        }
+    });
+}
+
+void WinMain::SocketVerMaJ_Reponse(QNetworkReply* reponse)
+{
+    reponse->deleteLater();
+    const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (reponse->property(ProprieteTropGrand).toBool()) {
+        SocketVerMaJ_PageReceived(reponse->url(), statut.toInt(), QByteArray());
+    } else if (statut.isValid()) {
+        QByteArray contenu = reponse->read(VerifMaJ::TailleMaxFichier + 1);
+        if (contenu.size() > VerifMaJ::TailleMaxFichier)
+            contenu.clear();
+        SocketVerMaJ_PageReceived(reponse->url(), statut.toInt(), contenu);
+    } else {
+        SocketVerMaJ_Error(static_cast<qint32>(reponse->error()));
+    }
+}
+
+void WinMain::SocketVerMaJ_PageReceived(const QUrl& url, int statut, const QByteArray& contenu)
+{
+    // Whatever the status, the content tells: an error page is no version file.
+    Q_UNUSED(statut);
+    Fncts::TexteVerMaJ = url.toString() + FinDeLigne + QString::fromUtf8(contenu);
+    TimerVerMaJ->start();
+}
+
+void WinMain::SocketVerMaJ_Error(qint32 erreur)
+{
+    Fncts::TexteVerMaJ = QString::number(erreur);
+    TimerVerMaJ->start();
+}
+
+void WinMain::TimerVerMaJ_Action()
+{
+    const bool plusTard = Fncts::VrfVerMaJ(App::VersionCourte(), Localisation::Txt_Ver_a_jour(),
+                                           Localisation::Txt_Ver_Nouv(), Localisation::Txt_Ver_MaJ_impo(),
+                                           Localisation::Btn_Ok(), Localisation::Btn_Historic(),
+                                           Localisation::Btn_SiteWeb(), Localisation::Btn_Fermer());
+    if (plusTard) {
+        if (TimerVerMaJ->interval() != PeriodeAttenteMs)
+            TimerVerMaJ->setInterval(PeriodeAttenteMs);
+        TimerVerMaJ->start();
+    } else if (TimerVerMaJ->interval() != PeriodeImmediateMs) {
+        TimerVerMaJ->setInterval(PeriodeImmediateMs);
+        TimerVerMaJ->stop();
+    }
 }

@@ -3,6 +3,8 @@
 #include "shell/Son.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
 
 FakePlatform::FakePlatform() = default;
 FakePlatform::~FakePlatform() = default;
@@ -39,6 +41,25 @@ qint16 FakePlatform::dialogue(const DialogueMessage& d)
     if (surDialogue)
         surDialogue(d);
     return reponsesDialogue.isEmpty() ? qint16(1) : reponsesDialogue.takeFirst();
+}
+
+int FakePlatform::fenetreModale(QDialog& fenetre)
+{
+    fenetresModales << fenetre.objectName();
+    journal << QStringLiteral("modal:") + fenetre.objectName();
+    fenetre.show();
+    if (surFenetreModale && fenetre.isVisible())
+        surFenetreModale(fenetre);
+    if (fenetre.isVisible()) {
+        const auto boutons = fenetre.findChildren<QPushButton*>();
+        for (QPushButton* b : boutons) {
+            if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+                b->click();
+                break;
+            }
+        }
+    }
+    return fenetre.result();
 }
 
 void FakePlatform::jouerSon(Son& son)
@@ -94,6 +115,7 @@ void FakePlatform::effacer()
     volumesSons.clear();
     momentsSons.clear();
     urls.clear();
+    fenetresModales.clear();
     ticksAttendus = 0;
     evenementsTraites = 0;
     invitesFichiers.clear();

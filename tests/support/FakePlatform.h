@@ -24,6 +24,7 @@ public:
     void beep() override;
     void messageBox(const QString& texte) override;
     qint16 dialogue(const DialogueMessage& d) override;
+    int fenetreModale(QDialog& fenetre) override;
     void jouerSon(Son& son) override;
     bool sonEnCours(const Son& son) override;
     void ouvrirUrl(const QUrl& url) override;
@@ -52,6 +53,12 @@ public:
     QList<qint16> reponsesDialogue;
     // Called with each dialog before it answers, as a user looking at it would.
     std::function<void(const DialogueMessage&)> surDialogue;
+    // The program's modal windows shown, by object name.
+    QStringList fenetresModales;
+    // Called with each modal window while it is up (shown, not blocking), as a user
+    // working in it would. A window still open afterwards gets Return: its default
+    // button is pressed.
+    std::function<void(QDialog&)> surFenetreModale;
     // Answers of the file choosers, in order; empty (cancel) once they run out.
     QStringList reponsesFichiers;
     QStringList invitesFichiers;
