@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSoundEffect>
@@ -148,6 +149,19 @@ QString QtPlatform::choisirFichierAOuvrir(const QString& invite, const QString& 
 
 QString QtPlatform::choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose)
 {
-    const QString depart = nomPropose.isEmpty() ? dossier : dossier + QLatin1Char('/') + nomPropose;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), invite, depart);
+    QFileDialog choix(QApplication::activeWindow(), invite, dossier);
+    choix.setAcceptMode(QFileDialog::AcceptSave);
+    choix.setFileMode(QFileDialog::AnyFile);
+    // The suggested name's extension is the document type's: a name typed without it
+    // gets it, so that the saved file opens again from the desktop and the load chooser.
+    const QString suffixe = QFileInfo(nomPropose).suffix();
+    if (!suffixe.isEmpty()) {
+        choix.setNameFilter(QStringLiteral("*.") + suffixe);
+        choix.setDefaultSuffix(suffixe);
+    }
+    if (!nomPropose.isEmpty())
+        choix.selectFile(nomPropose);
+    if (choix.exec() != QDialog::Accepted || choix.selectedFiles().isEmpty())
+        return QString();
+    return choix.selectedFiles().constFirst();
 }

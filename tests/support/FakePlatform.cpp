@@ -89,19 +89,23 @@ void FakePlatform::ouvrirUrl(const QUrl& url)
 
 QString FakePlatform::choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre)
 {
-    Q_UNUSED(dossier);
-    Q_UNUSED(filtre);
     invitesFichiers << invite;
+    dossiersFichiers << dossier;
+    nomsFichiers << filtre;
     journal << QStringLiteral("open-chooser:") + invite;
+    if (surChoixFichier)
+        surChoixFichier();
     return reponsesFichiers.isEmpty() ? QString() : reponsesFichiers.takeFirst();
 }
 
 QString FakePlatform::choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose)
 {
-    Q_UNUSED(dossier);
-    Q_UNUSED(nomPropose);
     invitesFichiers << invite;
+    dossiersFichiers << dossier;
+    nomsFichiers << nomPropose;
     journal << QStringLiteral("save-chooser:") + invite;
+    if (surChoixFichier)
+        surChoixFichier();
     return reponsesFichiers.isEmpty() ? QString() : reponsesFichiers.takeFirst();
 }
 
@@ -119,4 +123,6 @@ void FakePlatform::effacer()
     ticksAttendus = 0;
     evenementsTraites = 0;
     invitesFichiers.clear();
+    dossiersFichiers.clear();
+    nomsFichiers.clear();
 }

@@ -62,6 +62,10 @@ public:
     // Answers of the file choosers, in order; empty (cancel) once they run out.
     QStringList reponsesFichiers;
     QStringList invitesFichiers;
+    QStringList dossiersFichiers;       // the folder each chooser started in
+    QStringList nomsFichiers;           // the save chooser's suggested name, the open chooser's filter
+    // Called while a file chooser is up, before it answers.
+    std::function<void()> surChoixFichier;
 
     // Length in ticks of the sounds that "play": by name, otherwise dureeSonParDefaut.
     QHash<QString, quint64> dureesSons;

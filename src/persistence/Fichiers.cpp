@@ -1,0 +1,157 @@
+#include "persistence/Fichiers.h"
+
+#include "persistence/CheminColon.h"
+#include "persistence/FileTypes.h"
+#include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace Fncts {
+
+namespace {
+
+// A folder that exists and holds initial (its parent), or empty.
+QString dossierParent(const QString& initial)
+{
+    const QFileInfo info(QDir::cleanPath(QFileInfo(initial).absoluteFilePath()));
+    if (info.isRoot())
+        return QString();
+    const QString parent = info.absolutePath();
+    return QFileInfo(parent).isDir() ? parent : QString();
+}
+
+// Cursor, busy flag and dialog flag as a modal chooser wants them, put back when it ends.
+class ChoixEnCours {
+public:
+    ChoixEnCours()
+        : menuAvant(DrapMenu)
+    {
+        DrapDiagBox = true;
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        DrapMenu = false;
+    }
+    ~ChoixEnCours()
+    {
+        DrapMenu = menuAvant;
+        QApplication::restoreOverrideCursor();
+        DrapDiagBox = false;
+    }
+    ChoixEnCours(const ChoixEnCours&) = delete;
+    ChoixEnCours& operator=(const ChoixEnCours&) = delete;
+
+private:
+    bool menuAvant;
+};
+
+}
+
+QString DossierDocuments()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    const App* app = App::instance();
+    return app && !app->DossierApplication.isEmpty() ? app->DossierApplication : QCoreApplication::applicationDirPath();
+}
+
+QString MyDialogLoad(const QString& initial, const QString& titre, const QString& filtre)
+{
+    const ChoixEnCours choix;
+    QString dossier;
+    if (!initial.isEmpty() && DossPasPack_f(initial))
+        dossier = initial;
+    else if (!initial.isEmpty() && !dossierParent(initial).isEmpty())
+        dossier = dossierParent(initial);
+    else
+        dossier = DossierDocuments();
+    return platform().choisirFichierAOuvrir(titre, dossier, FileTypes::Filtre(filtre));
+}
+
+QString MyDialogSave(const QString& initial, const QString& titre, const QString& filtre, const QString& nomPropose)
+{
+    Q_UNUSED(filtre);  // the save chooser takes the type from the suggested name's extension
+    const ChoixEnCours choix;
+    QString dossier;
+    QString nom;
+    if (!initial.isEmpty() && DossPasPack_f(initial)) {
+        dossier = initial;
+        nom = nomPropose;
+    } else if (!initial.isEmpty() && !dossierParent(initial).isEmpty()) {
+        // Saving again proposes the current document in its folder.
+        dossier = dossierParent(initial);
+        nom = QFileInfo(initial).fileName();
+    } else {
+        dossier = DossierDocuments();
+        nom = nomPropose;
+    }
+    return platform().choisirFichierAEnregistrer(titre, dossier, nom);
+}
+
+bool PasNil_Existe_Alias(const QString& item, bool verifAlias)
+{
+    if (item.isEmpty())
+        return false;
+    const QFileInfo info(item);
+    if (info.isSymLink())
+        return verifAlias ? info.exists() : true;  // exists() follows the link
+    return info.exists();
+}
+
+bool DossPasPack_f(const QString& item)
+{
+    return QFileInfo(item).isDir() && !IsPackage_f(item);
+}
+
+bool IsPackage_f(const QString& item)
+{
+    QVariant valeur;
+    return GetFileValue(item, QStringLiteral("NSURLIsPackageKey"), valeur) && valeur.toBool();
+}
+
+bool GetFileValue(const QString& item, const QString& nomCle, QVariant& valeur)
+{
+    Q_UNUSED(item);
+    Q_UNUSED(nomCle);
+    valeur = QVariant();
+    return false;
+}
+
+QString Extension_f(const QString& item)
+{
+    const QString nom = QFileInfo(QDir::cleanPath(item)).fileName();
+    const QStringList parties = nom.split(QLatin1Char('.'));
+    const qsizetype n = parties.size() - 1;
+    if (n == 0 || (n == 1 && parties.first().isEmpty()))
+        return QString();
+    return QLatin1Char('.') + parties.last();
+}
+
+QString AbsPath_f(const QString& item)
+{
+    return CheminColon::Chemin(item, CheminColon::VolumesMontes());
+}
+
+QString GetFitemAbsPath(const QString& chemin, bool dernierLitteral)
+{
+    return CheminColon::Item(chemin, dernierLitteral, CheminColon::VolumesMontes());
+}
+
+QString DocumentArgument(const QString& argument)
+{
+    if (argument.isEmpty())
+        return QString();
+    if (argument.startsWith(QLatin1String("file:"))) {
+        const QUrl url(argument);
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return QFileInfo(argument).absoluteFilePath();
+}
+
+}

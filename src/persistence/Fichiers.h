@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Helpers of the utility module that name, find and choose files. A file or folder is
+// its path; an empty path is "none".
+namespace Fncts {
+
+// The open-file chooser, starting in initial's folder (or the Documents folder), showing
+// the documents of the type named filtre. Empty when the user cancelled.
+QString MyDialogLoad(const QString& initial, const QString& titre, const QString& filtre);
+// The save-file chooser: in initial's folder suggesting initial's name, or in the
+// Documents folder suggesting nomPropose. The caller writes the file.
+QString MyDialogSave(const QString& initial, const QString& titre, const QString& filtre, const QString& nomPropose);
+
+// The item exists; with verifAlias, a symbolic link counts only when it still leads to
+// something.
+bool PasNil_Existe_Alias(const QString& item, bool verifAlias);
+// A folder that is not a package.
+bool DossPasPack_f(const QString& item);
+// Linux has no packages (folders shown as one file): always False.
+bool IsPackage_f(const QString& item);
+// A resource value of the system's file URLs. Linux has none of these keys: always False.
+bool GetFileValue(const QString& item, const QString& nomCle, QVariant& valeur);
+
+// The extension of the item's name with its leading ".", or empty.
+QString Extension_f(const QString& item);
+
+// The item's colon path (see CheminColon).
+QString AbsPath_f(const QString& item);
+// The item of a colon path, or empty; dernierLitteral keeps a final link as it is.
+QString GetFitemAbsPath(const QString& chemin, bool dernierLitteral);
+
+// Where the choosers start when there is no document yet: Documents, or the program's folder.
+QString DossierDocuments();
+
+// A command-line argument as the path of a document (desktop files may pass file URLs).
+QString DocumentArgument(const QString& argument);
+
+}
