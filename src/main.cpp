@@ -1,4 +1,5 @@
 #include "game/WinMain.h"
+#include "persistence/Fichiers.h"
 #include "shell/App.h"
 
 #include <QLocale>
@@ -7,6 +8,11 @@ int main(int argc, char* argv[])
 {
     App app(argc, argv);
     app.InstallerTraduction(QLocale());
+
+    // Documents given by the desktop on the command line wait for the end of start-up.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (const QString& argument : arguments)
+        app.EvOpDoc(Fncts::DocumentArgument(argument));
 
     WinMain fenetre;
     fenetre.Event_Open();

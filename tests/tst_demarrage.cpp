@@ -219,6 +219,8 @@ void TestDemarrage::nouvellePartieRepartDeZero()
     w->NoCoup = 3;
     w->DebCoup = 0;
     (**plateforme).effacer();
+    // Asked whether to save the game in progress: "Ne pas enregistrer".
+    (**plateforme).reponsesDialogue << 3;
 
     QCOMPARE(w->_FichierNouvellePartie_Action(), true);
 

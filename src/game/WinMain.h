@@ -154,6 +154,10 @@ public:
     // Hands the fetched text to Fncts::VrfVerMaJ; tries again every second while busy.
     void TimerVerMaJ_Action();
 
+    // --- Saved games ---
+    // Loads a saved game; a document that cannot be read leaves the game as it was.
+    void OuvrPartie(const QString& document);
+
     // --- New game ---
     void Initialisation(bool NouvPartie, qint16 TypeInit);
     void TirageCombinaison();

@@ -1,26 +1,130 @@
-// Saved games.
+// Saved games: the save and load commands, documents handed over by the desktop, and
+// the offer to save a game in progress before it is replaced.
 #include "game/WinMain.h"
 
+#include "board/DragCanvas.h"
+#include "persistence/Fichiers.h"
+#include "persistence/FileTypes.h"
 #include "shell/App.h"
+#include "shell/Fncts.h"
+#include "shell/Platform.h"
+#include "shell/Ressources.h"
+#include "shell/texts/Localisation.h"
+
+#include <QFileOpenEvent>
+
+namespace {
+
+constexpr qint16 IconeNote = 0;
+constexpr qint16 BoutonAction = 1;
+constexpr qint16 BoutonAnnuler = 2;
+
+const QString NomPropose = QStringLiteral("Pioncode.pioncode");
+
+}
 
 bool App::DiagSiPartEnCours(bool partieEnCours)
 {
-    // Games cannot be saved yet: the game in progress is simply replaced.
-    Q_UNUSED(partieEnCours);
-    return false;
+    if (!partieEnCours)
+        return false;
+    platform().beep();
+    const qint16 reponse = Fncts::MyDialogBox(Localisation::Txt_EnrPartieEnCours(), QString(), Localisation::Btn_Enreg(),
+                                              Localisation::Btn_Annuler(), Localisation::Btn_NePasEnreg(), IconeNote);
+    if (reponse == BoutonAction) {
+        const QString cible = Fncts::MyDialogSave(FichPartie, Localisation::Txt_SelectDossier(), FileTypes::CetteApp().nom, NomPropose);
+        if (cible.isEmpty() || !PrefsEcrire(cible, false))
+            return true;
+        FichPartie = cible;
+        winMain->DebCoup = winMain->NoCoup;
+        return false;
+    }
+    return reponse == BoutonAnnuler;
+}
+
+bool App::event(QEvent* e)
+{
+    if (e->type() == QEvent::FileOpen) {
+        Event_OpenDocument(static_cast<QFileOpenEvent*>(e)->file());
+        return true;
+    }
+    return QApplication::event(e);
+}
+
+void App::Event_OpenDocument(const QString& document)
+{
+    EvOpDoc(document);
 }
 
 void App::EvOpDoc(const QString& fichier)
 {
-    Q_UNUSED(fichier);
+    if (!fichier.isEmpty())
+        MemCetElt = fichier;
+    if (!initProg || MemCetElt.isEmpty())
+        return;
+
+    // Taken now: a document arriving while this one is handled must not find it again.
+    const QString document = MemCetElt;
+    MemCetElt.clear();
+
+    if (!Fncts::DrapMenu) {
+        platform().beep();
+        Fncts::MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(), QString(), IconeNote);
+        return;
+    }
+    if (Fncts::Extension_f(document).compare(FileTypes::CetteApp().extensions, Qt::CaseInsensitive) != 0) {
+        platform().beep();
+        return;
+    }
+    if (!DiagSiPartEnCours(winMain->NoCoup != winMain->DebCoup))
+        winMain->OuvrPartie(document);
+}
+
+void WinMain::OuvrPartie(const QString& document)
+{
+    App* app = App::instance();
+    const bool ok = app->PrefsLire(document, false);
+    if (ok) {
+        MajMenuOptions();
+        app->FichPartie = document;
+    }
+
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    if (ok) {
+        Initialisation(false, 0);
+        DebCoup = NoCoup;
+        if (Sfx) {
+            Fncts::PlayT(Ressources::Diapo());
+            AttendreFinSon(Ressources::Diapo());
+        }
+    } else {
+        // The reader changed nothing: the game on the board goes on as it was.
+        CanvPlateau->VibrerCapot(true);
+    }
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
 }
 
 bool WinMain::_FichierEnregistrerPartie_Action()
 {
+    App* app = App::instance();
+    const QString cible = Fncts::MyDialogSave(app->FichPartie, Localisation::Txt_SelectDossier(), FileTypes::CetteApp().nom, NomPropose);
+    if (cible.isEmpty())
+        return true;
+    if (app->PrefsEcrire(cible, false)) {
+        app->FichPartie = cible;
+        DebCoup = NoCoup;
+    }
     return true;
 }
 
 bool WinMain::_FichierOuvrirPartie_Action()
 {
+    App* app = App::instance();
+    if (app->DiagSiPartEnCours(NoCoup != DebCoup))
+        return true;
+    const QString source = Fncts::MyDialogLoad(app->FichPartie, Localisation::Txt_SelectFichier(), FileTypes::CetteApp().nom);
+    if (!source.isEmpty())
+        OuvrPartie(source);
     return true;
 }

@@ -1,19 +1,191 @@
-// The preferences and resume file.
+// The preferences and resume file, and saved games: one format, read and written here.
 #include "shell/App.h"
 
 #include "game/WinMain.h"
+#include "persistence/Fichiers.h"
+#include "persistence/FormatPrefs.h"
+#include "shell/Fncts.h"
+#include "shell/texts/Localisation.h"
 
-bool App::PrefsLire(const QString& fichier, bool withGame)
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
+
+namespace {
+
+constexpr qint16 IconeAttention = 1;
+
+// The preferences file is read and written at launch and at quit, when the user does not
+// expect a dialog: three beeps call them to it. A document gets one.
+void signalerErreur(const QString& message, bool modePrefs)
 {
-    Q_UNUSED(fichier);
-    Q_UNUSED(withGame);
-    VerifCouleurs(false);
-    return false;
+    Fncts::BeepNbT(modePrefs ? 3 : 1);
+    Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), IconeAttention);
 }
 
-bool App::PrefsEcrire(const QString& fichier, bool withGame)
+// The whole file when it is an ordinary file of a sensible size; nothing otherwise (a
+// pipe or a device could block or never end).
+std::optional<QByteArray> lireOctets(const QString& fichier)
 {
-    Q_UNUSED(fichier);
-    Q_UNUSED(withGame);
+    if (!QFileInfo(fichier).isFile())
+        return std::nullopt;
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray octets = f.read(FormatPrefs::TailleMax + 1);
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return octets;
+}
+
+}
+
+bool App::PrefsLire(const QString& fichier, bool modePrefs)
+{
+    WinMain* w = winMain;
+    if (modePrefs) {
+        DateLaunch = DateDuJour;
+        DejaDonne = false;
+        AutoCheckUpdt = false;
+        VolSon = 80;
+        WinCtrlOpen = false;
+        w->NbTrous = 4;
+        w->NbCouleurs = 6;
+        w->NoNiveau = 0;
+        w->Sfx = true;
+        w->NoSkin = 0;
+        w->NoPawn = 1;
+        w->NoCoup = 0;
+        w->Gagne = false;
+        w->Perdu = true;
+        w->JoueurAtriche = false;
+        w->CasesChecked = {};
+    }
+
+    if (!QFileInfo::exists(fichier)) {
+        if (modePrefs)
+            return VerifCouleurs(false);  // first launch: nothing to say
+        // The document chosen or handed over is gone: say so rather than pretend.
+        signalerErreur(Localisation::Txt_ErreurLectFich(), false);
+        return false;
+    }
+
+    const std::optional<QByteArray> octets = lireOctets(fichier);
+    const FormatPrefs::Lecture l = FormatPrefs::Lire(octets.value_or(QByteArray()));
+    const bool lu = octets && l.lisible;
+
+    if (lu && modePrefs) {
+        DateLaunch = l.DateLaunch.value_or(DateLaunch);
+        DejaDonne = l.DejaDonne.value_or(DejaDonne);
+        AutoCheckUpdt = l.AutoCheckUpdt.value_or(AutoCheckUpdt);
+        VolSon = l.VolSon.value_or(VolSon);
+        WinCtrlOpen = l.WinCtrlOpen.value_or(WinCtrlOpen);
+        if (l.FichPartie)
+            FichPartie = Fncts::GetFitemAbsPath(*l.FichPartie, false);
+        w->NbTrous = l.NbTrous.value_or(w->NbTrous);
+        w->NbCouleurs = l.NbCouleurs.value_or(w->NbCouleurs);
+        w->NoNiveau = l.NoNiveau.value_or(w->NoNiveau);
+        w->Sfx = l.Sfx.value_or(w->Sfx);
+        w->NoSkin = l.NoSkin.value_or(w->NoSkin);
+        w->NoPawn = l.NoPawn.value_or(w->NoPawn);
+        if (const QScreen* ecran = QGuiApplication::primaryScreen(); ecran && l.positionFenetre)
+            w->move(FormatPrefs::PositionFenetre(*l.positionFenetre, w->size(), ecran->geometry().size()));
+    }
+    if (lu && l.casesMalformees)
+        Fncts::BeepNbT(1);
+
+    // The game is checked against the settings it will be played with before any of it
+    // is kept: a document that fails changes nothing at all.
+    std::optional<FormatPrefs::Partie> partie = l.partie;
+    const qint16 nbTrous = l.NbTrous.value_or(w->NbTrous);
+    const qint16 nbCouleurs = l.NbCouleurs.value_or(w->NbCouleurs);
+    const qint16 noNiveau = l.NoNiveau.value_or(w->NoNiveau);
+    const bool ok = lu && partie && !l.reglageDePartieFaux && FormatPrefs::VerifierPartie(*partie, nbTrous, nbCouleurs, noNiveau);
+
+    if (!ok) {
+        if (modePrefs) {
+            VerifCouleurs(false);
+            w->CoordPionsPioch.clear();
+        }
+        signalerErreur(Localisation::Txt_ErreurLectFich(), modePrefs);
+        return false;
+    }
+
+    if (!modePrefs) {
+        VolSon = l.VolSon.value_or(VolSon);
+        w->NbTrous = nbTrous;
+        w->NbCouleurs = nbCouleurs;
+        w->NoNiveau = noNiveau;
+        w->NoSkin = l.NoSkin.value_or(w->NoSkin);
+        w->NoPawn = l.NoPawn.value_or(w->NoPawn);
+    }
+    if (!w->CoordPionsPioch.isEmpty()) {
+        Fncts::BeepNbT(1);
+        Fncts::Rapport(QStringLiteral("Error ! Please contact the authors, PrefsLire\nUBound(CoordPionsPioch) should be -1 and not %1")
+                           .arg(w->CoordPionsPioch.size() - 1));
+        w->CoordPionsPioch.clear();
+    }
+    w->CoulPions = partie->CoulPions;
+    VerifCouleurs(true);
+    w->NoCoup = partie->NoCoup;
+    w->Gagne = partie->Gagne;
+    w->Perdu = partie->Perdu;
+    w->JoueurAtriche = partie->JoueurAtriche;
+    w->CoordPionsPioch = partie->CoordPionsPioch;
+    w->CasesChecked = partie->CasesChecked;
+    w->Combinaison = partie->Combinaison;
+    w->Essai = partie->Essai;
+    w->EssaiReponse = partie->EssaiReponse;
+    return true;
+}
+
+bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
+{
+    if (fichier.isEmpty())
+        return modePrefs;
+    WinMain* w = winMain;
+
+    FormatPrefs::Contenu c;
+    c.DateDuJour = DateDuJour;
+    c.DejaDonne = DejaDonne;
+    c.AutoCheckUpdt = AutoCheckUpdt;
+    c.VolSon = VolSon;
+    c.fenetre = QRect(w->pos(), w->size());
+    c.WinCtrlOpen = WinCtrlOpen;
+    c.FichPartie = Fncts::PasNil_Existe_Alias(FichPartie, false) ? Fncts::AbsPath_f(FichPartie) : QString();
+    c.NbTrous = w->NbTrous;
+    c.NbCouleurs = w->NbCouleurs;
+    c.NoNiveau = w->NoNiveau;
+    c.Sfx = w->Sfx;
+    c.NoSkin = w->NoSkin;
+    c.NoPawn = w->NoPawn;
+    FormatPrefs::Partie& p = c.partie;
+    p.NoCoup = w->NoCoup;
+    p.Gagne = w->Gagne;
+    p.Perdu = w->Perdu;
+    p.JoueurAtriche = w->JoueurAtriche;
+    p.CoulPions = w->CoulPions;
+    // The pick-area pawns where the player left them; the list lives only for this write.
+    CreerCoordPionsPioch();
+    p.CoordPionsPioch = w->CoordPionsPioch;
+    w->CoordPionsPioch.clear();
+    p.CasesChecked = w->CasesChecked;
+    p.Combinaison = w->Combinaison;
+    p.Essai = w->Essai;
+    p.EssaiReponse = w->EssaiReponse;
+
+    // Written beside the old file and put in its place only once complete, so that a
+    // failed write leaves the previous file as it was. Unbuffered, because a buffered
+    // QSaveFile reports a write cut short by a full disk as a success.
+    const QByteArray octets = FormatPrefs::Ecrire(c);
+    QSaveFile f(fichier);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.commit()) {
+        signalerErreur(Localisation::Txt_ErreurEcritFich(), modePrefs);
+        return modePrefs;
+    }
+    // No creator or type code to set: Linux knows a document by its extension, which the
+    // installed MIME type (application/x-pioncode) ties to the program.
     return true;
 }

@@ -33,17 +33,24 @@ public:
     // Records where the player left the pick-area pawns, in WinMain's CoordPionsPioch.
     void CreerCoordPionsPioch();
 
-    // Reads the preferences file (withGame: the game in progress too); true when a
-    // complete game was restored.
-    bool PrefsLire(const QString& fichier, bool withGame);
-    // Writes the preferences and the game to fichier; true on success.
-    bool PrefsEcrire(const QString& fichier, bool withGame);
+    // Reads the resume file (modePrefs True: settings and game) or a saved game (False:
+    // the game and its board settings); true when a complete game was restored. A missing
+    // resume file is no error; anything else that fails is reported and, for a document,
+    // changes nothing.
+    bool PrefsLire(const QString& fichier, bool modePrefs);
+    // Writes the resume file (modePrefs True) or a saved game. For a document, true when
+    // it was written; the resume file's result is always true. A failed write is reported
+    // and leaves the previous file whole.
+    bool PrefsEcrire(const QString& fichier, bool modePrefs);
     // Opens a document handed over by the desktop, or the one that waited for start-up
     // to finish when fichier is empty.
     void EvOpDoc(const QString& fichier);
+    void Event_OpenDocument(const QString& document);
 
     // Before a game in progress is replaced: true when the caller must stop.
     bool DiagSiPartEnCours(bool partieEnCours);
+    // A document that arrived before the end of start-up; empty when none.
+    QString MemCetElt;
 
     // Gives every sound effect the volume VolSon.
     void DefVolSon();
@@ -65,6 +72,10 @@ public:
     // Where the preferences folder is looked for: the system's, then one beside the program.
     QString DossierPrefSysteme;
     QString DossierApplication;
+
+protected:
+    // Documents that the desktop asks the program to open arrive as file-open events.
+    bool event(QEvent* e) override;
 
 private:
     QTranslator traduction;

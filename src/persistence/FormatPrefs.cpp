@@ -1,0 +1,347 @@
+#include "persistence/FormatPrefs.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <limits>
+
+namespace FormatPrefs {
+
+namespace {
+
+constexpr QChar Tab = QLatin1Char('\t');
+constexpr int NbChampsLigne = 2 * NbColonnes;
+
+QString texteBool(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool lireBool(const QString& valeur)
+{
+    return valeur == QLatin1String("True");
+}
+
+// A decimal integer that fits an Int16, blanks around it allowed; nothing else.
+std::optional<qint16> lireNombre(const QString& texte)
+{
+    bool ok = false;
+    const int n = texte.trimmed().toInt(&ok, 10);
+    if (!ok || n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(n);
+}
+
+// Every field of a TAB list as a number, when there are exactly n of them and all are numbers.
+template <std::size_t N>
+bool lireNombres(const QString& valeur, std::array<qint16, N>& resultat)
+{
+    const QStringList champs = valeur.split(Tab);
+    if (champs.size() != static_cast<qsizetype>(N))
+        return false;
+    std::array<qint16, N> lus{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto n = lireNombre(champs.at(static_cast<qsizetype>(i)));
+        if (!n)
+            return false;
+        lus[i] = *n;
+    }
+    resultat = lus;
+    return true;
+}
+
+template <std::size_t N>
+QString joindre(const std::array<qint16, N>& valeurs)
+{
+    QStringList champs;
+    for (qint16 v : valeurs)
+        champs << QString::number(v);
+    return champs.join(Tab);
+}
+
+bool colonneUtilisee(int c, int nbTrous)
+{
+    return nbTrous == 6 || (c >= 1 && c <= 4);
+}
+
+// A pick-area list describes the pawns in play when it has one "id,x,y" per colour in play.
+bool coordonneesValides(const QStringList& coord, const QList<qint16>& enJeu)
+{
+    if (coord.size() != enJeu.size())
+        return false;
+    QList<qint16> vus;
+    for (const QString& entree : coord) {
+        const QStringList champs = entree.split(QLatin1Char(','));
+        if (champs.size() != 3)
+            return false;
+        std::array<std::optional<qint16>, 3> n{lireNombre(champs.at(0)), lireNombre(champs.at(1)), lireNombre(champs.at(2))};
+        if (!n[0] || !n[1] || !n[2])
+            return false;
+        if (!enJeu.contains(*n[0]) || vus.contains(*n[0]))
+            return false;
+        vus << *n[0];
+    }
+    return true;
+}
+
+}
+
+bool NbTrousValide(int n) { return n == 4 || n == 6; }
+bool NbCouleursValide(int n) { return n == 6 || n == 8 || n == 10 || n == 12; }
+bool NoNiveauValide(int n) { return n >= 0 && n <= 2; }
+bool VolSonValide(int n) { return n >= 0 && n <= 100; }
+bool NoSkinValide(int n) { return n >= 0 && n <= 5; }
+bool NoPawnValide(int n) { return n == 0 || n == 1; }
+bool NoCoupValide(int n) { return n >= 0 && n < NbEssais; }
+
+bool CouleursValides(const std::array<qint16, NbCouleursMax>& couleurs)
+{
+    std::array<bool, NbCouleursMax> vue{};
+    for (qint16 c : couleurs) {
+        if (c < 0 || c >= NbCouleursMax || vue[c])
+            return false;
+        vue[c] = true;
+    }
+    return true;
+}
+
+QByteArray Ecrire(const Contenu& c)
+{
+    const Partie& p = c.partie;
+    QStringList lignes;
+    auto ligne = [&lignes](const char* cle, const QString& valeur) {
+        lignes << QLatin1String(cle) + QLatin1String(Separateur) + valeur;
+    };
+
+    ligne(CleDateLaunch, c.DateDuJour.toLocalTime().toString(QLatin1String(FormatDate)));
+    ligne(CleDejaDonne, texteBool(c.DejaDonne));
+    ligne(CleAutoCheckUpdt, texteBool(c.AutoCheckUpdt));
+    ligne(CleVolSon, QString::number(c.VolSon));
+    ligne(CleFenetre, QStringLiteral("%1,%2,%3,%4").arg(c.fenetre.x()).arg(c.fenetre.y()).arg(c.fenetre.width()).arg(c.fenetre.height()));
+    ligne(CleWinCtrlOpen, texteBool(c.WinCtrlOpen));
+    // A file name may hold a line break; such a path would break the file's lines.
+    const bool cheminSur = !c.FichPartie.contains(QLatin1Char('\n')) && !c.FichPartie.contains(QLatin1Char('\r'));
+    ligne(CleFichPartie, cheminSur ? c.FichPartie : QString());
+    ligne(CleNbTrous, QString::number(c.NbTrous));
+    ligne(CleNbCouleurs, QString::number(c.NbCouleurs));
+    ligne(CleNoNiveau, QString::number(c.NoNiveau));
+    ligne(CleSfx, texteBool(c.Sfx));
+    ligne(CleNoSkin, QString::number(c.NoSkin));
+    ligne(CleNoPawn, QString::number(c.NoPawn));
+    ligne(CleNoCoup, QString::number(p.NoCoup));
+    ligne(CleGagne, texteBool(p.Gagne));
+    ligne(ClePerdu, texteBool(p.Perdu));
+    ligne(CleJoueurAtriche, texteBool(p.JoueurAtriche));
+    ligne(CleCoulPions, joindre(p.CoulPions));
+    ligne(CleCoordPionsPioch, p.CoordPionsPioch.join(Tab));
+    QStringList cases;
+    for (bool b : p.CasesChecked)
+        cases << texteBool(b);
+    ligne(CleCasesChecked, cases.join(Tab));
+    ligne(CleCombinaison, joindre(p.Combinaison));
+    ligne(ClePositionsPions, texteBool(true));
+
+    for (int r = 0; r < NbEssais; ++r) {
+        QStringList champs;
+        for (int col = 0; col < NbColonnes; ++col)
+            champs << QString::number(p.Essai[col][r]);
+        for (int s = 0; s < NbColonnes; ++s)
+            champs << QString::number(p.EssaiReponse[s][r]);
+        lignes << champs.join(Tab);
+    }
+
+    QString texte = lignes.join(QLatin1Char('\n'));
+    texte += QLatin1Char('\n');
+    return texte.toUtf8();
+}
+
+Lecture Lire(const QByteArray& octets)
+{
+    Lecture l;
+    if (octets.size() > TailleMax)
+        return l;
+    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString texte = decodeur.decode(octets);
+    if (decodeur.hasError())
+        return l;
+    l.lisible = true;
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+
+    // The writer ends every line with "\n"; files edited elsewhere may use "\r\n" or "\r".
+    static const QRegularExpression finDeLigne(QStringLiteral("\r\n|\r|\n"));
+    QStringList lignes = texte.split(finDeLigne);
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+
+    Partie p;
+    bool partieTrouvee = false;
+    bool couleursLues = false;
+    bool marqueurVu = false;
+    int debutLignes = 0;
+    const QString separateur = QLatin1String(Separateur);
+
+    for (int n = 0; n < lignes.size(); ++n) {
+        const QString& ligne = lignes.at(n);
+        const qsizetype pos = ligne.indexOf(separateur);
+        if (pos < 0)
+            continue;
+        const QString cle = ligne.left(pos);
+        const QString valeur = ligne.mid(pos + separateur.size());
+
+        if (cle == QLatin1String(CleDateLaunch)) {
+            const QDateTime d = QDateTime::fromString(valeur, QLatin1String(FormatDate));
+            if (d.isValid())
+                l.DateLaunch = d;
+        } else if (cle == QLatin1String(CleDejaDonne)) {
+            l.DejaDonne = lireBool(valeur);
+        } else if (cle == QLatin1String(CleAutoCheckUpdt)) {
+            l.AutoCheckUpdt = lireBool(valeur);
+        } else if (cle == QLatin1String(CleWinCtrlOpen)) {
+            l.WinCtrlOpen = lireBool(valeur);
+        } else if (cle == QLatin1String(CleSfx)) {
+            l.Sfx = lireBool(valeur);
+        } else if (cle == QLatin1String(CleVolSon)) {
+            const auto v = lireNombre(valeur);
+            if (v && VolSonValide(*v))
+                l.VolSon = v;
+        } else if (cle == QLatin1String(CleNoSkin)) {
+            const auto v = lireNombre(valeur);
+            if (v && NoSkinValide(*v))
+                l.NoSkin = v;
+        } else if (cle == QLatin1String(CleNoPawn)) {
+            const auto v = lireNombre(valeur);
+            if (v && NoPawnValide(*v))
+                l.NoPawn = v;
+        } else if (cle == QLatin1String(CleFenetre)) {
+            // Text that is not a number counts as 0, which puts the window in the middle.
+            const QStringList champs = valeur.split(QLatin1Char(','));
+            const int x = lireNombre(champs.value(0)).value_or(0);
+            const int y = lireNombre(champs.value(1)).value_or(0);
+            l.positionFenetre = QPoint(x, y);
+        } else if (cle == QLatin1String(CleFichPartie)) {
+            l.FichPartie = valeur;
+        } else if (cle == QLatin1String(CleNbTrous)) {
+            const auto v = lireNombre(valeur);
+            if (v && NbTrousValide(*v))
+                l.NbTrous = v;
+            else
+                l.reglageDePartieFaux = true;
+        } else if (cle == QLatin1String(CleNbCouleurs)) {
+            const auto v = lireNombre(valeur);
+            if (v && NbCouleursValide(*v))
+                l.NbCouleurs = v;
+            else
+                l.reglageDePartieFaux = true;
+        } else if (cle == QLatin1String(CleNoNiveau)) {
+            const auto v = lireNombre(valeur);
+            if (v && NoNiveauValide(*v))
+                l.NoNiveau = v;
+            else
+                l.reglageDePartieFaux = true;
+        } else if (cle == QLatin1String(CleNoCoup)) {
+            const auto v = lireNombre(valeur);
+            if (v && NoCoupValide(*v))
+                p.NoCoup = *v;
+            else
+                l.reglageDePartieFaux = true;
+        } else if (cle == QLatin1String(CleGagne)) {
+            p.Gagne = lireBool(valeur);
+        } else if (cle == QLatin1String(ClePerdu)) {
+            p.Perdu = lireBool(valeur);
+        } else if (cle == QLatin1String(CleJoueurAtriche)) {
+            p.JoueurAtriche = lireBool(valeur);
+        } else if (cle == QLatin1String(CleCoulPions)) {
+            couleursLues = lireNombres(valeur, p.CoulPions) && CouleursValides(p.CoulPions);
+        } else if (cle == QLatin1String(CleCoordPionsPioch)) {
+            p.CoordPionsPioch = valeur.isEmpty() ? QStringList() : valeur.split(Tab);
+        } else if (cle == QLatin1String(CleCasesChecked)) {
+            const QStringList champs = valeur.split(Tab);
+            if (champs.size() == NbColonnes) {
+                for (int i = 0; i < NbColonnes; ++i)
+                    p.CasesChecked[i] = lireBool(champs.at(i));
+                l.casesMalformees = false;
+            } else {
+                p.CasesChecked = {};
+                l.casesMalformees = true;
+            }
+        } else if (cle == QLatin1String(CleCombinaison)) {
+            partieTrouvee = lireNombres(valeur, p.Combinaison);
+        } else if (cle == QLatin1String(ClePositionsPions)) {
+            partieTrouvee = partieTrouvee && valeur == QLatin1String("True");
+            marqueurVu = true;
+            debutLignes = n + 1;
+            break;
+        }
+    }
+
+    if (!marqueurVu || !partieTrouvee || !couleursLues || l.reglageDePartieFaux)
+        return l;
+    for (int r = 0; r < NbEssais; ++r) {
+        std::array<qint16, NbChampsLigne> champs{};
+        if (debutLignes + r >= lignes.size() || !lireNombres(lignes.at(debutLignes + r), champs))
+            return l;
+        for (int c = 0; c < NbColonnes; ++c) {
+            p.Essai[c][r] = champs[c];
+            p.EssaiReponse[c][r] = champs[NbColonnes + c];
+        }
+    }
+    l.partie = p;
+    return l;
+}
+
+bool VerifierPartie(Partie& p, qint16 nbTrous, qint16 nbCouleurs, qint16 noNiveau)
+{
+    if (!NbTrousValide(nbTrous) || !NbCouleursValide(nbCouleurs) || !NoNiveauValide(noNiveau))
+        return false;
+    if (!NoCoupValide(p.NoCoup) || (p.Gagne && p.Perdu) || !CouleursValides(p.CoulPions))
+        return false;
+
+    QList<qint16> enJeu;
+    for (int i = 0; i < nbCouleurs; ++i)
+        enJeu << p.CoulPions[i];
+    auto pion = [&enJeu](qint16 v) { return v == -1 || enJeu.contains(v); };
+
+    for (int c = 0; c < NbColonnes; ++c) {
+        const bool utilisee = colonneUtilisee(c, nbTrous);
+        const qint16 code = p.Combinaison[c];
+        if (utilisee ? !(enJeu.contains(code) || (code == -1 && noNiveau == 2)) : code != -2)
+            return false;
+        for (int k = 0; k < NbEssais; ++k) {
+            const qint16 v = p.Essai[c][k];
+            if (utilisee ? !(pion(v) && (k <= p.NoCoup || v == -1)) : v != -2)
+                return false;
+        }
+    }
+
+    for (int k = 0; k < NbEssais; ++k) {
+        int inutilises = 0;
+        for (int s = 0; s < NbColonnes; ++s) {
+            const qint16 v = p.EssaiReponse[s][k];
+            if (v < -2 || v > 1 || (k > p.NoCoup && v >= 0))
+                return false;
+            inutilises += v == -2 ? 1 : 0;
+        }
+        // Four holes leave two slots unused: at the ends before scoring, first two after.
+        if (inutilises != (nbTrous == 4 ? 2 : 0))
+            return false;
+    }
+
+    for (int c = 0; c < NbColonnes; ++c) {
+        if (!colonneUtilisee(c, nbTrous))
+            p.CasesChecked[c] = false;
+    }
+    if (!coordonneesValides(p.CoordPionsPioch, enJeu))
+        p.CoordPionsPioch.clear();
+    return true;
+}
+
+QPoint PositionFenetre(QPoint lue, QSize fenetre, QSize ecran)
+{
+    if (lue.x() < 0 || lue.y() < YFenetreMin || lue.x() + fenetre.width() > ecran.width()
+        || lue.y() + fenetre.height() > ecran.height())
+        return QPoint((ecran.width() - fenetre.width()) / 2, (ecran.height() - fenetre.height()) / 2);
+    return lue;
+}
+
+}
