@@ -1,0 +1,32 @@
+# Checks the desktop integration files: the MIME database accepts the saved-game type and
+# gives it the documents' extension, and the launcher hands documents to the program.
+# cmake -DSOURCE=<source dir> -DBINAIRE=<scratch dir> [-DUPDATE_MIME=<update-mime-database>] -P VerifierPaquet.cmake
+
+file(READ ${SOURCE}/packaging/pioncode.desktop lanceur)
+foreach(ligne "Type=Application" "Exec=pioncode %F" "Icon=pioncode" "MimeType=application/x-pioncode;")
+    string(FIND "${lanceur}" "\n${ligne}\n" trouve)
+    if(trouve EQUAL -1)
+        message(FATAL_ERROR "pioncode.desktop lacks the line: ${ligne}")
+    endif()
+endforeach()
+
+if(UPDATE_MIME)
+    set(base ${BINAIRE}/mime)
+    file(REMOVE_RECURSE ${base})
+    file(MAKE_DIRECTORY ${base}/packages)
+    configure_file(${SOURCE}/packaging/pioncode-mime.xml ${base}/packages/pioncode.xml COPYONLY)
+    execute_process(COMMAND ${UPDATE_MIME} ${base} RESULT_VARIABLE resultat ERROR_VARIABLE erreurs)
+    if(NOT resultat EQUAL 0 OR erreurs MATCHES "[Ee]rror")
+        message(FATAL_ERROR "update-mime-database refused the saved-game type: ${erreurs}")
+    endif()
+    file(READ ${base}/globs2 globs)
+    if(NOT globs MATCHES "application/x-pioncode:\\*\\.pioncode")
+        message(FATAL_ERROR "the saved-game type lacks its extension:\n${globs}")
+    endif()
+    file(READ ${base}/magic magie HEX)
+    string(HEX "Date Launch :@: " attendu)
+    string(TOLOWER "${attendu}" attendu)
+    if(NOT magie MATCHES "${attendu}")
+        message(FATAL_ERROR "the saved-game type lacks its magic")
+    endif()
+endif()
