@@ -847,6 +847,7 @@ void TestPrefs::uneEcritureRateeEstSignaleeEtGardeLAncienFichier_data()
         const char* mode = prefs ? "resume file" : "document";
         QTest::addRow("%s: a folder that does not exist", mode) << QStringLiteral("absent") << prefs;
         QTest::addRow("%s: a read-only folder", mode) << QStringLiteral("lecture seule") << prefs;
+        QTest::addRow("%s: a read-only file", mode) << QStringLiteral("fichier protege") << prefs;
         QTest::addRow("%s: a full disk", mode) << QStringLiteral("plein") << prefs;
     }
 }
@@ -867,6 +868,10 @@ void TestPrefs::uneEcritureRateeEstSignaleeEtGardeLAncienFichier()
         if (geteuid() == 0)
             QSKIP("root writes into read-only folders");
         QFile::setPermissions(QFileInfo(fichier).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
+    } else if (cause == QLatin1String("fichier protege")) {
+        if (geteuid() == 0)
+            QSKIP("root writes over read-only files");
+        QFile::setPermissions(fichier, QFile::ReadOwner);
     } else {
         // The system refuses to let a file grow past 100 bytes, as a full disk would.
         std::signal(SIGXFSZ, SIG_IGN);
