@@ -19,7 +19,7 @@ constexpr qint16 IconeNote = 0;
 constexpr qint16 BoutonAction = 1;
 constexpr qint16 BoutonAnnuler = 2;
 
-const QString NomPropose = QStringLiteral("Pioncode.pioncode");
+constexpr char NomPropose[] = "Pioncode.pioncode";
 
 }
 
@@ -31,7 +31,8 @@ bool App::DiagSiPartEnCours(bool partieEnCours)
     const qint16 reponse = Fncts::MyDialogBox(Localisation::Txt_EnrPartieEnCours(), QString(), Localisation::Btn_Enreg(),
                                               Localisation::Btn_Annuler(), Localisation::Btn_NePasEnreg(), IconeNote);
     if (reponse == BoutonAction) {
-        const QString cible = Fncts::MyDialogSave(FichPartie, Localisation::Txt_SelectDossier(), FileTypes::CetteApp().nom, NomPropose);
+        const QString cible = Fncts::MyDialogSave(FichPartie, Localisation::Txt_SelectDossier(), FileTypes::CetteApp().nom,
+                                                  QLatin1String(NomPropose));
         if (cible.isEmpty() || !PrefsEcrire(cible, false))
             return true;
         FichPartie = cible;
@@ -108,7 +109,8 @@ void WinMain::OuvrPartie(const QString& document)
 bool WinMain::_FichierEnregistrerPartie_Action()
 {
     App* app = App::instance();
-    const QString cible = Fncts::MyDialogSave(app->FichPartie, Localisation::Txt_SelectDossier(), FileTypes::CetteApp().nom, NomPropose);
+    const QString cible = Fncts::MyDialogSave(app->FichPartie, Localisation::Txt_SelectDossier(), FileTypes::CetteApp().nom,
+                                              QLatin1String(NomPropose));
     if (cible.isEmpty())
         return true;
     if (app->PrefsEcrire(cible, false)) {
