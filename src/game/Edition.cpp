@@ -16,21 +16,10 @@ constexpr quint16 PauseEffacement = 5;
 constexpr quint16 PauseCopie = 40;
 }
 
-void WinMain::NouvellePartieDepuisBouton()
-{
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
-    Initialisation(true, 0);
-    DebCoup = NoCoup;
-    CanvPlateau->VibrerCapot(true);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
-}
-
 void WinMain::BtnValider()
 {
     if (Gagne || Perdu)
-        NouvellePartieDepuisBouton();
+        SequenceNouvellePartie();
     else
         ValEssEnCours();
 }
@@ -38,7 +27,7 @@ void WinMain::BtnValider()
 void WinMain::BtnEffacer()
 {
     if (Gagne || Perdu)
-        NouvellePartieDepuisBouton();
+        SequenceNouvellePartie();
     else
         EffEssEnCours();
 }

@@ -210,8 +210,6 @@ private:
     // Puts every sprite of the board on the canvas; false when Initialisation must stop.
     bool ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& generateur);
     void ConstruirePioche(bool NouvPartie, std::mt19937& generateur);
-    // A finished game restarts from the green or red button.
-    void NouvellePartieDepuisBouton();
     // Takes the pawn of column colonne of the current row off the board.
     void RetirerPionDeLaLigne(int colonne, const char* operation);
     // In test mode the hood may lie over the board: keep it on top.
@@ -222,8 +220,9 @@ private:
     QHash<QString, QList<QAction*>> itemsMenu;
     // Puts the check marks of the option lists in line with the options.
     void CocherOptions();
-    // The new game that the board, colour and level options start.
-    void NouvellePartieOptions();
+    // A new game with a new code and the new hood shaken: the new-game command, the
+    // board, colour and level options, and the buttons of a finished game.
+    void SequenceNouvellePartie();
     bool optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs);
     // Presses a board button visibly, as the keyboard does.
     bool enfoncerBouton(qint32 id);

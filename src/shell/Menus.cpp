@@ -203,7 +203,7 @@ void WinMain::MajMenuOptions()
         MajControle();
 }
 
-void WinMain::NouvellePartieOptions()
+void WinMain::SequenceNouvellePartie()
 {
     Fncts::DrapMenu = false;
     EnableMenuBoutons();
@@ -227,7 +227,7 @@ bool WinMain::optionDePartie(int index, qint16& propriete, const QList<qint16>& 
         return true;
     if (TricheTest)
         Jouer(Ressources::Zoum());
-    NouvellePartieOptions();
+    SequenceNouvellePartie();
     return true;
 }
 

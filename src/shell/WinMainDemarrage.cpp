@@ -197,13 +197,7 @@ bool WinMain::_FichierNouvellePartie_Action()
     MajMenuOptions();
     if (TricheTest)
         Jouer(Ressources::Zoum());
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
-    Initialisation(true, 0);
-    DebCoup = NoCoup;
-    CanvPlateau->VibrerCapot(true);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
+    SequenceNouvellePartie();
     return true;
 }
 
