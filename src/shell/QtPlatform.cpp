@@ -27,11 +27,9 @@ QtPlatform::QtPlatform()
     horloge.start();
 }
 
-QtPlatform::~QtPlatform()
-{
-    for (const auto& liste : std::as_const(instances))
-        qDeleteAll(liste);
-}
+// The sound effects belong to the application object and go with it: the platform is a
+// static that outlives it, and an effect must not outlive the application.
+QtPlatform::~QtPlatform() = default;
 
 quint64 QtPlatform::ticks()
 {
@@ -98,12 +96,13 @@ qint16 QtPlatform::dialogue(const DialogueMessage& d)
 
 QSoundEffect* QtPlatform::instanceLibre(const Son& son)
 {
-    QList<QSoundEffect*>& liste = instances[son.nom()];
+    QList<QPointer<QSoundEffect>>& liste = instances[son.nom()];
+    liste.removeAll(nullptr);
     for (QSoundEffect* effet : std::as_const(liste)) {
         if (!sonInstanceEnCours(son, effet))
             return effet;
     }
-    auto* effet = new QSoundEffect;
+    auto* effet = new QSoundEffect(QCoreApplication::instance());
     effet->setSource(QUrl::fromLocalFile(son.fichier()));
     liste.append(effet);
     return effet;
@@ -131,7 +130,7 @@ bool QtPlatform::sonEnCours(const Son& son)
 {
     const auto liste = instances.value(son.nom());
     for (const QSoundEffect* effet : liste) {
-        if (sonInstanceEnCours(son, effet))
+        if (effet != nullptr && sonInstanceEnCours(son, effet))
             return true;
     }
     return false;

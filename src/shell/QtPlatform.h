@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 
 class QSoundEffect;
 
@@ -32,7 +33,7 @@ private:
 
     QElapsedTimer horloge;
     // Every instance made for a sound; a second one plays over a first that still plays.
-    QHash<QString, QList<QSoundEffect*>> instances;
+    QHash<QString, QList<QPointer<QSoundEffect>>> instances;
     // When each instance last started, in ms of horloge: without an audio device an
     // effect may say it plays for ever, so no sound counts longer than its length.
     QHash<const QSoundEffect*, qint64> debuts;
