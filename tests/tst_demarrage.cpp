@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void leMinuteurDeFermetureFermeLaFenetre();
     void laCommandeQuitterLaisseFaireLaPlateforme();
     void nouvellePartieRepartDeZero();
+    void laFenetreReprendSaPlaceAuLancementSuivant_data();
+    void laFenetreReprendSaPlaceAuLancementSuivant();
     void laVerificationQuotidienneSuitLeJourCalendaire_data();
     void laVerificationQuotidienneSuitLeJourCalendaire();
     void lesTextesSuiventLaLangueDeLUtilisateur_data();
@@ -231,6 +234,38 @@ void TestDemarrage::nouvellePartieRepartDeZero()
     // The new hood shakes sideways.
     QCOMPARE((**plateforme).sons, QStringList{QStringLiteral("Beep3")});
     QCOMPARE(w->CanvPlateau->nbImagesAnimees(), quint64(24));
+}
+
+void TestDemarrage::laFenetreReprendSaPlaceAuLancementSuivant_data()
+{
+    QTest::addColumn<bool>("tientALEcran");
+
+    QTest::newRow("near the bottom right corner, still on the screen: kept") << true;
+    QTest::newRow("partly off the left edge: centred") << false;
+}
+
+void TestDemarrage::laFenetreReprendSaPlaceAuLancementSuivant()
+{
+    QFETCH(bool, tientALEcran);
+    w->Event_Open();
+    const QSize taille = w->size();
+    const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
+    // Close to the corner: a window taken for bigger than it is would not fit there.
+    const QPoint place = tientALEcran ? QPoint(ecran.width() - taille.width() - 10, ecran.height() - taille.height() - 10)
+                                      : QPoint(-5, 100);
+    w->move(place);
+    QVERIFY(w->close());
+
+    w.reset();
+    app->DrapOkQuit = false;
+    app->initProg = false;
+    Fncts::DrapMenu = false;
+    w = std::make_unique<WinMain>();
+    w->Event_Open();
+
+    QCOMPARE(w->size(), taille);
+    const QPoint centre((ecran.width() - taille.width()) / 2, (ecran.height() - taille.height()) / 2);
+    QCOMPARE(w->pos(), tientALEcran ? place : centre);
 }
 
 void TestDemarrage::laVerificationQuotidienneSuitLeJourCalendaire_data()

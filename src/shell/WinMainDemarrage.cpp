@@ -98,6 +98,9 @@ void WinMain::Event_Open()
 
     CanvPlateau_Open();
     AddMenuHandlers();
+    // The layout would give the window its size only when shown; the resume file's
+    // position must be checked against the real size, menu bar included.
+    adjustSize();
 
     // The system's preferences folder, or one beside the program.
     if (dossierExiste(app->DossierPrefSysteme))
