@@ -64,7 +64,8 @@ void TestMenus::init()
     w->NoPawn = 1;
     w->Sfx = true;
     App::instance()->initProg = true;
-    partie->nouvellePartie(4, 6, 0);
+    // A code that the rows these tests play never find, so that no game ends by chance.
+    partie->nouvellePartie(4, 6, 0, {5, 4, 3, 2});
     w->MajMenuOptions();
     w->EnableMenuBoutons();
     partie->f().effacer();
