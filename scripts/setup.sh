@@ -12,6 +12,7 @@ PACKAGES=(
     qt6-qpa-plugins libgl-dev
     libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils sox
+    fonts-dejavu-core
 )
 
 missing=()
@@ -26,7 +27,7 @@ if ((${#missing[@]})); then
     SUDO=""
     if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
     $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
 
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
