@@ -11,8 +11,8 @@ Q_DECLARE_METATYPE(Colonnes)
 class TestRegles : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void evaluerDonneLesFichesDeLaSpecification_data();
-    void evaluerDonneLesFichesDeLaSpecification();
+    void evaluerDonneNoiresEtBlanchesSelonLesRegles_data();
+    void evaluerDonneNoiresEtBlanchesSelonLesRegles();
     void peutGagnerSuitLeNiveau_data();
     void peutGagnerSuitLeNiveau();
     void repetitionVoitToutesLesCouleursRepetees_data();
@@ -30,7 +30,7 @@ Colonnes quatre(qint16 a, qint16 b, qint16 c, qint16 d)
 }
 }
 
-void TestRegles::evaluerDonneLesFichesDeLaSpecification_data()
+void TestRegles::evaluerDonneNoiresEtBlanchesSelonLesRegles_data()
 {
     QTest::addColumn<Colonnes>("essai");
     QTest::addColumn<Colonnes>("code");
@@ -69,7 +69,7 @@ void TestRegles::evaluerDonneLesFichesDeLaSpecification_data()
                                                             << quatre(0, 0, -1, -1) << false << true;
 }
 
-void TestRegles::evaluerDonneLesFichesDeLaSpecification()
+void TestRegles::evaluerDonneNoiresEtBlanchesSelonLesRegles()
 {
     QFETCH(Colonnes, essai);
     QFETCH(Colonnes, code);
