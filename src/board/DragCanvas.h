@@ -92,6 +92,9 @@ public:
     // was the held one).
     void RemovePicture(qsizetype n);
 
+    // Draws a button's normal or pressed look into its own picture (not redrawn yet).
+    void dessinerBouton(DragPic& bouton, bool enfonce);
+
     // Animations and the zones of the current row; one full redraw per frame, one
     // frame per tick at most.
     // Opens the hood, after shaking it when shake; closes it again when closeAgain.
@@ -123,8 +126,6 @@ private:
     void decalerCapot(qsizetype n, int dx, int dy, int fois);
     // Moves the held sprite towards (x, y), kept inside the canvas by its margins.
     QPoint deplacement(const DragPic& p, qint32 x, qint32 y);
-    // Draws a button's normal or pressed look into its own picture.
-    void dessinerBouton(DragPic& bouton, bool enfonce);
     // The drop of a held pawn; true when the current row changed.
     bool deposerPion(qsizetype n, QPoint& nouveau, bool& retire);
     void rafraichirLigne();

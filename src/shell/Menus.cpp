@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 
 namespace {
 constexpr quint16 PauseTouche = 10;
@@ -309,20 +308,13 @@ bool WinMain::enfoncerBouton(qint32 id)
         Fncts::RapportErreur(QStringLiteral("KeyDown, ImgDrag = Nil !"));
         return false;
     }
-    const bool ok = id == IdSprite::BoutonOk;
-    auto dessiner = [this, n](const QImage& look) {
-        Image& image = CanvPlateau->mPics[n].image;
-        if (!image.isNull() && !look.isNull()) {
-            QPainter g(image.pictureDevice());
-            g.drawImage(0, 0, look);
-        }
-        // A refresh moves only the hood and the check-mark zone: the button keeps its index.
-        CanvPlateau->RafraichBuffer(true);
-    };
+    // A refresh moves only the hood and the check-mark zone: the button keeps its index.
     CanvPlateau->BtnOkEffOn = true;
-    dessiner(ok ? Ressources::BoutonOkOn() : Ressources::BoutonEffOn());
+    CanvPlateau->dessinerBouton(CanvPlateau->mPics[n], true);
+    CanvPlateau->RafraichBuffer(true);
     Fncts::Pause(PauseTouche, false);
-    dessiner(ok ? Ressources::BoutonOk() : Ressources::BoutonEff());
+    CanvPlateau->dessinerBouton(CanvPlateau->mPics[n], false);
+    CanvPlateau->RafraichBuffer(true);
     CanvPlateau->BtnOkEffOn = false;
     return true;
 }
