@@ -27,16 +27,16 @@ WinMain* fenetre()
     return WinMain::Principale();
 }
 
-void jouer(Son& son)
-{
-    if (WinMain* w = fenetre())
-        w->Jouer(son);
-}
-
 void traiterEvenements()
 {
     platform().traiterEvenements();
 }
+}
+
+void DragCanvas::jouer(Son& son)
+{
+    if (WinMain* w = fenetre())
+        w->Jouer(son);
 }
 
 void DragCanvas::image(qint64 depuis)

@@ -12,6 +12,7 @@
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
+class Son;
 
 // The board canvas: the whole board is an ordered list of sprites, composed into an
 // off-screen buffer of the canvas's size, which the paint event only copies. The
@@ -121,6 +122,8 @@ protected:
 
 private:
     void dessinerPic(QPainter& g, const DragPic& p) const;
+    // Plays a sound effect when the game's sound effects are on.
+    static void jouer(Son& son);
     // Redraws and waits for the next tick: one frame of an animation.
     void image(qint64 depuis);
     void decalerCapot(qsizetype n, int dx, int dy, int fois);

@@ -23,12 +23,6 @@ WinMain* fenetre()
     return WinMain::Principale();
 }
 
-void jouer(Son& son)
-{
-    if (WinMain* w = fenetre())
-        w->Jouer(son);
-}
-
 // How close to the canvas's edges a held sprite's centre may go.
 QPoint marges(qint32 id, bool modeTest)
 {

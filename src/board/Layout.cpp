@@ -25,17 +25,6 @@ constexpr int LargeurTexteCapot = 114;
 constexpr QRgb CouleurTexteCapot = 0xFF5A5A5A;  // RGB(90, 90, 90)
 constexpr int TailleTriche = 32;
 constexpr int NbPawns = 1;  // highest pawn-set number
-
-// The pictures shared by every hole of one board.
-struct TrousPartages {
-    Image pion;
-    Image fiche;
-};
-TrousPartages& trous()
-{
-    static TrousPartages t;
-    return t;
-}
 }
 
 QString WinMain::TexteNiveau(qint16 niveau)
@@ -119,10 +108,9 @@ bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& 
     c->AddPicture(Image(Ressources::BoutonEff(), Ressources::BoutonEffMasque()), BoutonEff.x(), BoutonEff.y(), -11);
     c->AddPicture(Image(Ressources::BoutonOk(), Ressources::BoutonOkMasque()), BoutonOk.x(), BoutonOk.y(), -10);
 
-    trous().pion = ImageTrouPion();
-    trous().fiche = ImageTrouFiche();
-    const Image& trouPion = trous().pion;
-    const Image& trouFiche = trous().fiche;
+    // Every hole of the board shares one of these two pictures.
+    const Image trouPion = ImageTrouPion();
+    const Image trouFiche = ImageTrouFiche();
 
     for (int col = 0; col < NbColonnes; ++col) {
         if (ColonneUtilisee(col, NbTrous))

@@ -43,9 +43,7 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
     if (!(Gagne || Perdu)) {
         const auto essai = EssaiCourant();
         for (int j = 0; j < NbColonnes; ++j) {
-            if (essai[j] == -2 && !Geometrie::ColonneUtilisee(j, NbTrous))
-                continue;
-            if (essai[j] == -2)
+            if (essai[j] == -2 && Geometrie::ColonneUtilisee(j, NbTrous))
                 Fncts::RapportErreur(QStringLiteral("AffichageReponse, Propose(%1) = -2 and iNbre = %1 !").arg(j));
         }
         const Regles::Evaluation e = Regles::Evaluer(essai, Combinaison);

@@ -57,11 +57,14 @@ void WinMain::AddMenuHandlers()
         connect(a, &QAction::triggered, this, [this, action]() { (this->*action)(); });
         return a;
     };
-    auto liste = [this, &ajouter](QMenu* menu, const char* nom, const QStringList& textes, bool (WinMain::*action)(int)) {
+    // Items premier, premier + 1, ... of the option list nom.
+    auto liste = [this, &ajouter](QMenu* menu, const char* nom, const QStringList& textes, bool (WinMain::*action)(int),
+                                  int premier = 0) {
         for (int i = 0; i < textes.size(); ++i) {
             QAction* a = ajouter(menu, nom, textes.at(i), QKeySequence());
             a->setCheckable(true);
-            connect(a, &QAction::triggered, this, [this, action, i]() { (this->*action)(i); });
+            const int index = premier + i;
+            connect(a, &QAction::triggered, this, [this, action, index]() { (this->*action)(index); });
         }
     };
 
@@ -123,19 +126,10 @@ void WinMain::AddMenuHandlers()
     QMenu* habillage = sousMenu("OptionsSkin", Localisation::Menu_OptSkin());
     liste(habillage, "Skin", {Localisation::Menu_OptSkinDef()}, &WinMain::_Skin_Action);
     habillage->addSeparator();
-    const QStringList bois{Localisation::Menu_OptSkinChene(), Localisation::Menu_OptSkinErabl(), Localisation::Menu_OptSkinTeck()};
-    for (int i = 0; i < bois.size(); ++i) {
-        QAction* a = ajouter(habillage, "Skin", bois.at(i), QKeySequence());
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i]() { _Skin_Action(1 + i); });
-    }
+    liste(habillage, "Skin", {Localisation::Menu_OptSkinChene(), Localisation::Menu_OptSkinErabl(), Localisation::Menu_OptSkinTeck()},
+          &WinMain::_Skin_Action, 1);
     habillage->addSeparator();
-    const QStringList autres{Localisation::Menu_OptSkinRadial(), Localisation::Menu_OptSkinRecycl()};
-    for (int i = 0; i < autres.size(); ++i) {
-        QAction* a = ajouter(habillage, "Skin", autres.at(i), QKeySequence());
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i]() { _Skin_Action(4 + i); });
-    }
+    liste(habillage, "Skin", {Localisation::Menu_OptSkinRadial(), Localisation::Menu_OptSkinRecycl()}, &WinMain::_Skin_Action, 4);
     liste(sousMenu("OptionsPawn", Localisation::Menu_OptPawn()), "Pawn",
           {Localisation::Menu_OptPawn1(), Localisation::Menu_OptPawn2()}, &WinMain::_Pawn_Action);
     options->addSeparator();
