@@ -11,6 +11,8 @@ App::App(int& argc, char** argv)
     setApplicationName(QStringLiteral("Pioncode"));
     setApplicationVersion(QStringLiteral(PIONCODE_VERSION));
     setOrganizationName(QStringLiteral("Pioncode"));
+    // Ties the windows to the installed launcher and its icon (Wayland's app id).
+    setDesktopFileName(QStringLiteral(PIONCODE_APP_ID));
     DossierPrefSysteme = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     DossierApplication = QCoreApplication::applicationDirPath();
 }
