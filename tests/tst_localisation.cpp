@@ -4,6 +4,7 @@
 
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/WinInfos.h"
 #include "shell/texts/Langue.h"
 #include "support/FakePlatform.h"
 #include "support/TestMain.h"
@@ -118,7 +119,7 @@ const Cle Cles[] = {
     {"Localisation.Pref_ChBoxAutoUpdt", &Localisation::Pref_ChBoxAutoUpdt, u"Vérifier automatiquement les mises à jour"},
     {"Localisation.Pref_StaticTextVol", &Localisation::Pref_StaticTextVol, u"Volume :"},
     {"Localisation.Titre_wControle", &Localisation::Titre_wControle, u"Contrôle"},
-    {"Localisation.Infos_StTextCopRight", &Localisation::Infos_StTextCopRight, u"© 2026 l'équipe Pioncode. Licence GPL version 3 ou ultérieure."},
+    {"Localisation.Infos_StTextCopRight", &Localisation::Infos_StTextCopRight, u"© 2026 l'équipe Pioncode. Licence GPL 3 ou ultérieure."},
     {"Localisation.Infos_Text_Don", &Localisation::Infos_Text_Don,
      u"Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car cela a un coût. Outre le temps passé, je dois payer mes licences.\r"
      " \r"
@@ -327,6 +328,8 @@ private Q_SLOTS:
     void leTexteAProposNommeLesCommandesCommeLesMenus();
     void laMentionDeDroitsDitLaLicenceSurUneLigne_data();
     void laMentionDeDroitsDitLaLicenceSurUneLigne();
+    void laMentionDeDroitsTientSurUneLigneDeLaFenetre_data();
+    void laMentionDeDroitsTientSurUneLigneDeLaFenetre();
 
     void chaqueTableTraduitChaqueCle_data();
     void chaqueTableTraduitChaqueCle();
@@ -607,6 +610,27 @@ void TestLocalisation::laMentionDeDroitsDitLaLicenceSurUneLigne()
                                   QStringLiteral("reservados"), QStringLiteral("riservati")};
     for (const QString& mot : reserves)
         QVERIFY2(!t.contains(mot, Qt::CaseInsensitive), qPrintable(t));
+}
+
+// The about window gives the notice one line: no language's wording is too long for it.
+void TestLocalisation::laMentionDeDroitsTientSurUneLigneDeLaFenetre_data()
+{
+    lignesParLangue();
+}
+
+void TestLocalisation::laMentionDeDroitsTientSurUneLigneDeLaFenetre()
+{
+    QFETCH(QString, langue);
+    Table table(langue);
+    QWidget parent;
+    WinInfos fenetre(&parent);
+    fenetre.show();
+    const QLabel* mention = fenetre.StTextCopRight;
+    QCOMPARE(mention->text(), Localisation::Infos_StTextCopRight());
+    const int largeur = mention->fontMetrics().horizontalAdvance(mention->text());
+    QVERIFY2(largeur <= mention->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px in %2 px").arg(largeur).arg(mention->contentsRect().width())));
+    fenetre.BoutonOk_Action();
 }
 
 // Every key is in each compiled table, as its source says, with the French text's line

@@ -288,8 +288,8 @@
         <translation>Kontrolle</translation>
     </message>
     <message id="Localisation.Infos_StTextCopRight">
-        <source>© 2026 l'équipe Pioncode. Licence GPL version 3 ou ultérieure.</source>
-        <translation>© 2026 das Pioncode-Team. Lizenz: GPL Version 3 oder später.</translation>
+        <source>© 2026 l'équipe Pioncode. Licence GPL 3 ou ultérieure.</source>
+        <translation>© 2026 das Pioncode-Team. Lizenz: GPL 3 oder später.</translation>
     </message>
     <message id="Localisation.Infos_Text_Don">
         <source>Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car cela a un coût. Outre le temps passé, je dois payer mes licences.&#xd; &#xd;Il suffit de cliquer le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir apparaître cette fenêtre.&#xd; &#xd;Merci beaucoup.</source>

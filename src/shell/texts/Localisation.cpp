@@ -468,8 +468,8 @@ QString Titre_wControle(const QString& langue)
 
 QString Infos_StTextCopRight(const QString& langue)
 {
-    //% "© 2026 l'équipe Pioncode. Licence GPL version 3 ou ultérieure."
-    return texte("Localisation.Infos_StTextCopRight", QStringLiteral("© 2026 l'équipe Pioncode. Licence GPL version 3 ou ultérieure."), langue);
+    //% "© 2026 l'équipe Pioncode. Licence GPL 3 ou ultérieure."
+    return texte("Localisation.Infos_StTextCopRight", QStringLiteral("© 2026 l'équipe Pioncode. Licence GPL 3 ou ultérieure."), langue);
 }
 
 QString Infos_Text_Don(const QString& langue)
