@@ -9,6 +9,7 @@ BUILD="${PIONCODE_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-translations-l10n
     qt6-qpa-plugins libgl-dev qt6-svg-dev
     desktop-file-utils appstream libxml2-utils man-db
     libbenchmark-dev

@@ -304,7 +304,10 @@ void TestDemarrage::lesTextesSuiventLaLangueDeLUtilisateur_data()
     QTest::newRow("French: built-in texts") << QStringLiteral("fr_FR") << false << QStringLiteral("Ok") << QStringLiteral("Fichier");
     QTest::newRow("English (US)") << QStringLiteral("en_US") << true << QStringLiteral("OK") << QStringLiteral("File");
     QTest::newRow("English (UK)") << QStringLiteral("en_GB") << true << QStringLiteral("OK") << QStringLiteral("File");
-    QTest::newRow("a language without a table falls back to French") << QStringLiteral("de_DE") << false
+    QTest::newRow("German") << QStringLiteral("de_DE") << true << QStringLiteral("OK") << QStringLiteral("Datei");
+    QTest::newRow("Spanish") << QStringLiteral("es_ES") << true << QStringLiteral("Aceptar") << QStringLiteral("Archivo");
+    QTest::newRow("Italian") << QStringLiteral("it_IT") << true << QStringLiteral("OK") << QStringLiteral("File");
+    QTest::newRow("a language without a table falls back to French") << QStringLiteral("pt_BR") << false
                                                                       << QStringLiteral("Ok") << QStringLiteral("Fichier");
 }
 

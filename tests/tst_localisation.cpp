@@ -1,14 +1,28 @@
-// The localised texts: the French defaults, the English table, the placeholders.
+// The localised texts: the French defaults, the table of every other language, the
+// placeholders, the language chosen from the locale and Qt's own texts in that language.
 #include "shell/texts/Localisation.h"
 
+#include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/WinInfos.h"
+#include "shell/texts/Langue.h"
 #include "support/FakePlatform.h"
 #include "support/TestMain.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHash>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -105,7 +119,7 @@ const Cle Cles[] = {
     {"Localisation.Pref_ChBoxAutoUpdt", &Localisation::Pref_ChBoxAutoUpdt, u"Vérifier automatiquement les mises à jour"},
     {"Localisation.Pref_StaticTextVol", &Localisation::Pref_StaticTextVol, u"Volume :"},
     {"Localisation.Titre_wControle", &Localisation::Titre_wControle, u"Contrôle"},
-    {"Localisation.Infos_StTextCopRight", &Localisation::Infos_StTextCopRight, u"© 2026 l'équipe Pioncode. Tous droits réservés."},
+    {"Localisation.Infos_StTextCopRight", &Localisation::Infos_StTextCopRight, u"© 2026 l'équipe Pioncode. Licence GPL 3 ou ultérieure."},
     {"Localisation.Infos_Text_Don", &Localisation::Infos_Text_Don,
      u"Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car cela a un coût. Outre le temps passé, je dois payer mes licences.\r"
      " \r"
@@ -125,21 +139,69 @@ QString francais(const Cle& c)
     return c.francais ? QString::fromUtf16(c.francais) : c.fonction(QStringLiteral("fr"));
 }
 
-const QString CheminQm = QStringLiteral(":/i18n/pioncode_en.qm");
+// The languages the program ships besides French, with the quotation marks their texts
+// use and the keys whose text may be the same word as the French one.
+struct Langue {
+    const char* code;
+    const char16_t* ouvrant;
+    const char16_t* fermant;
+    QStringList commeEnFrancais;
+};
 
-// The English table installed for the lifetime of the object, as main() does.
-class TableAnglaise {
+const QStringList MemesMots = {
+    QStringLiteral("Localisation.Menu_OptionsNbC6"), QStringLiteral("Localisation.Menu_OptionsNbC8"),
+    QStringLiteral("Localisation.Menu_OptionsNbC10"), QStringLiteral("Localisation.Menu_OptionsNbC12"),
+    QStringLiteral("Localisation.Btn_FAQ"),
+};
+
+const QList<Langue> Langues = {
+    {"de", u"„", u"“", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+    {"en", u"“", u"”", MemesMots + QStringList{QStringLiteral("Localisation.Menu_Options"), QStringLiteral("Localisation.Menu_OptNivNormal"),
+                                              QStringLiteral("Localisation.Menu_OptNivExpert"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+    {"es", u"«", u"»", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+    {"it", u"«", u"»", MemesMots},
+};
+
+QString citation(const QString& ouvrant, const QString& texte, const QString& fermant)
+{
+    return ouvrant + texte + fermant;
+}
+
+// The table of one language installed for the lifetime of the object, as main() does.
+class Table {
 public:
-    TableAnglaise()
+    explicit Table(const QString& langue)
     {
-        charge = traducteur.load(CheminQm);
+        charge = traducteur.load(QStringLiteral(":/i18n/pioncode_") + langue);
         if (charge)
             QCoreApplication::installTranslator(&traducteur);
     }
-    ~TableAnglaise() { QCoreApplication::removeTranslator(&traducteur); }
+    ~Table() { QCoreApplication::removeTranslator(&traducteur); }
     QTranslator traducteur;
     bool charge = false;
 };
+
+// Back to the state of a fresh test: French, no table of the program nor of Qt.
+void revenirAuFrancaisSansTable()
+{
+    App::instance()->InstallerTraduction(QLocale(QStringLiteral("fr_FR")), QString());
+}
+
+// The caption Qt gives the Cancel button of a standard button box.
+QString boutonAnnulerDeQt()
+{
+    QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    return boutons.button(QDialogButtonBox::Cancel)->text();
+}
+
+// The label in front of the folder list of Qt's own file chooser.
+QString etiquetteDuChoixDeFichier()
+{
+    QFileDialog choix;
+    choix.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* etiquette = choix.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    return etiquette ? etiquette->text() : QString();
+}
 
 // A table that knows one key only, as a translation lagging behind the program would.
 class TablePartielle : public QTranslator {
@@ -154,11 +216,17 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// The translations as written in the translation source, by key, in file order.
-QList<QPair<QString, QString>> traductionsSource()
+QString dossierDesTraductions()
+{
+    return QFileInfo(QFINDTESTDATA("../translations/pioncode_en.ts")).absolutePath();
+}
+
+// The translations as written in a language's translation source, by key, in file order;
+// langueDeclaree receives the language the file says it holds.
+QList<QPair<QString, QString>> traductionsSource(const QString& langue, QString* langueDeclaree = nullptr)
 {
     QList<QPair<QString, QString>> resultat;
-    QFile f(QFINDTESTDATA("../translations/pioncode_en.ts"));
+    QFile f(dossierDesTraductions() + QStringLiteral("/pioncode_") + langue + QStringLiteral(".ts"));
     if (!f.open(QIODevice::ReadOnly))
         return resultat;
     QXmlStreamReader xml(&f);
@@ -167,7 +235,9 @@ QList<QPair<QString, QString>> traductionsSource()
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("message"))
+        if (xml.name() == QLatin1String("TS") && langueDeclaree)
+            *langueDeclaree = xml.attributes().value(QLatin1String("language")).toString();
+        else if (xml.name() == QLatin1String("message"))
             id = xml.attributes().value(QLatin1String("id")).toString();
         else if (xml.name() == QLatin1String("translation"))
             resultat.append({id, xml.readElementText()});
@@ -194,6 +264,50 @@ QStringList lignes(const QString& texte)
     return texte.split(Cr);
 }
 
+// Every language's code, French first.
+QStringList languesAvecLeFrancais()
+{
+    QStringList codes{QStringLiteral("fr")};
+    for (const Langue& l : Langues)
+        codes.append(QLatin1String(l.code));
+    return codes;
+}
+
+const Langue* langueDeCode(const QString& code)
+{
+    for (const Langue& l : Langues) {
+        if (code == QLatin1String(l.code))
+            return &l;
+    }
+    return nullptr;
+}
+
+QString ouvrant(const QString& code)
+{
+    const Langue* l = langueDeCode(code);
+    return QString::fromUtf16(l ? l->ouvrant : u"“");
+}
+
+QString fermant(const QString& code)
+{
+    const Langue* l = langueDeCode(code);
+    return QString::fromUtf16(l ? l->fermant : u"”");
+}
+
+// A language's translation source by key, read once.
+const QHash<QString, QString>& sourceDe(const QString& langue)
+{
+    static QHash<QString, QHash<QString, QString>> sources;
+    auto it = sources.find(langue);
+    if (it == sources.end()) {
+        QHash<QString, QString> table;
+        for (const auto& [id, texte] : traductionsSource(langue))
+            table.insert(id, texte);
+        it = sources.insert(langue, table);
+    }
+    return *it;
+}
+
 }
 
 class TestLocalisation : public QObject {
@@ -206,17 +320,37 @@ private Q_SLOTS:
     void chaqueCleDonneSonFrancaisSansTable();
     void lesTextesCoupentLesLignesParUnRetourChariotSeul_data();
     void lesTextesCoupentLesLignesParUnRetourChariotSeul();
-    void leTexteAProposTientEnTrenteNeufLignesParParagraphes();
+    void leTexteAProposTientEnQuaranteCinqLignesParParagraphes();
     void leTexteAProposSuitLOrdreDesSujets();
+    void leTexteAProposGardeSaFormeDansChaqueLangue_data();
+    void leTexteAProposGardeSaFormeDansChaqueLangue();
+    void leTexteAProposNommeLesCommandesCommeLesMenus_data();
     void leTexteAProposNommeLesCommandesCommeLesMenus();
-    void laMentionDeDroitsTientSurUneLigne();
+    void laMentionDeDroitsDitLaLicenceSurUneLigne_data();
+    void laMentionDeDroitsDitLaLicenceSurUneLigne();
+    void laMentionDeDroitsTientSurUneLigneDeLaFenetre_data();
+    void laMentionDeDroitsTientSurUneLigneDeLaFenetre();
 
-    void laTableAnglaiseTraduitChaqueCle_data();
-    void laTableAnglaiseTraduitChaqueCle();
-    void laLangueFrDonneLeFrancaisMemeAvecLaTableAnglaise_data();
-    void laLangueFrDonneLeFrancaisMemeAvecLaTableAnglaise();
-    void laTableAnglaiseEtLeModuleOntLesMemesCles();
+    void chaqueTableTraduitChaqueCle_data();
+    void chaqueTableTraduitChaqueCle();
+    void lesMarquesGardentLeurSensDansChaqueLangue_data();
+    void lesMarquesGardentLeurSensDansChaqueLangue();
+    void laLangueFrDonneLeFrancaisMemeAvecUneTable_data();
+    void laLangueFrDonneLeFrancaisMemeAvecUneTable();
+    void chaqueTableEtLeModuleOntLesMemesCles_data();
+    void chaqueTableEtLeModuleOntLesMemesCles();
+    void chaqueTableLivreeEstEmbarquee();
     void uneCleAbsenteDeLaTableDonneLeFrancais();
+
+    void laLangueEstLaPremiereQueLeProgrammeParle_data();
+    void laLangueEstLaPremiereQueLeProgrammeParle();
+    void laLocaleDuSystemeChoisitLaLangue_data();
+    void laLocaleDuSystemeChoisitLaLangue();
+    void langueDuProcessus();
+    void lesTextesDeQtSuiventLaLangue_data();
+    void lesTextesDeQtSuiventLaLangue();
+    void sansLesTraductionsDeQtRienNeCasse_data();
+    void sansLesTraductionsDeQtRienNeCasse();
 
     void fracTexteDecoupeAuxMarques_data();
     void fracTexteDecoupeAuxMarques();
@@ -234,6 +368,7 @@ void TestLocalisation::init()
 
 void TestLocalisation::cleanup()
 {
+    revenirAuFrancaisSansTable();
     plateforme.reset();
 }
 
@@ -244,6 +379,26 @@ static void lignesParCle(bool avecTexteAPropos)
         if (Cles[i].francais || avecTexteAPropos)
             QTest::newRow(Cles[i].id) << i;
     }
+}
+
+// One row per language (French included when asked) and key.
+static void lignesParLangueEtCle(bool avecLeFrancais)
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<int>("n");
+    for (const QString& langue : languesAvecLeFrancais()) {
+        if (langue == QLatin1String("fr") && !avecLeFrancais)
+            continue;
+        for (int i = 0; i < NombreCles; ++i)
+            QTest::addRow("%s %s", qPrintable(langue), Cles[i].id) << langue << i;
+    }
+}
+
+static void lignesParLangue()
+{
+    QTest::addColumn<QString>("langue");
+    for (const QString& langue : languesAvecLeFrancais())
+        QTest::newRow(qPrintable(langue)) << langue;
 }
 
 // Without any table, every text is the built-in French, the same as asking for "fr".
@@ -260,16 +415,19 @@ void TestLocalisation::chaqueCleDonneSonFrancaisSansTable()
     QCOMPARE(c.fonction(QStringLiteral("fr")), QString::fromUtf16(c.francais));
 }
 
-// Line breaks are one CR; no LF, no empty line, no three-dot ellipsis, no straight
-// double quote, no typographic apostrophe; a line is either " " or has no stray space.
+// In every language, line breaks are one CR; no LF, no empty line, no three-dot ellipsis,
+// no straight double quote, no typographic apostrophe; a line is " " or has no stray space.
 void TestLocalisation::lesTextesCoupentLesLignesParUnRetourChariotSeul_data()
 {
-    lignesParCle(true);
+    lignesParLangueEtCle(true);
 }
 
 void TestLocalisation::lesTextesCoupentLesLignesParUnRetourChariotSeul()
 {
+    QFETCH(QString, langue);
     QFETCH(int, n);
+    Table table(langue);
+    QCOMPARE(table.charge, langue != QLatin1String("fr"));
     const QString t = Cles[n].fonction(QString());
     QVERIFY(!t.isEmpty());
     QVERIFY(!t.contains(u'\n'));
@@ -283,22 +441,22 @@ void TestLocalisation::lesTextesCoupentLesLignesParUnRetourChariotSeul()
     }
 }
 
-void TestLocalisation::leTexteAProposTientEnTrenteNeufLignesParParagraphes()
+void TestLocalisation::leTexteAProposTientEnQuaranteCinqLignesParParagraphes()
 {
     const QString t = Localisation::Infos_Texte();
-    QCOMPARE(t.count(Cr), 38);
+    QCOMPARE(t.count(Cr), 44);
     const QStringList l = lignes(t);
-    QCOMPARE(l.size(), 39);
-    QVERIFY2(t.size() > 3400 && t.size() < 4000, qPrintable(QString::number(t.size())));
+    QCOMPARE(l.size(), 45);
+    QVERIFY2(t.size() > 4000 && t.size() < 5200, qPrintable(QString::number(t.size())));
 
-    // Paragraphs are apart by one " " line, by two before the distribution notice and the thanks.
+    // Paragraphs are apart by one " " line, by two before the licence and the thanks.
     QList<int> doubles;
     for (int i = 1; i < l.size(); ++i) {
         if (l[i] == QLatin1String(" ") && l[i - 1] == QLatin1String(" "))
             doubles.append(i + 1);
     }
     QCOMPARE(doubles.size(), 2);
-    QVERIFY(l[doubles[0]].contains(QStringLiteral("distribué")));
+    QVERIFY(l[doubles[0]].contains(QStringLiteral("logiciel libre")));
     QCOMPARE(doubles[1], l.size() - 1);
     QVERIFY(l.last().contains(QLatin1String("testeurs et traducteurs")));
     QVERIFY(l.first() != QLatin1String(" "));
@@ -329,15 +487,27 @@ void TestLocalisation::leTexteAProposSuitLOrdreDesSujets()
         QStringLiteral("fiche noire pour chaque pion de la bonne couleur et bien placé"),
         QStringLiteral("ne donnent aucune indication"),
         QStringLiteral("son différent"),
+        QStringLiteral("à la souris"),
+        QStringLiteral("jouer au clavier"),
+        QStringLiteral("← et → déplacent le cadre de sélection"),
+        QStringLiteral("1 à 9, 0 et les deux touches à droite du 0 choisissent les couleurs 1 à 12"),
+        QStringLiteral("↑ et ↓ font défiler les couleurs"),
+        QStringLiteral("barre d'espace pose ou enlève la coche"),
+        QStringLiteral("Entrée valide l'essai"),
+        QStringLiteral("Retour arrière ou Suppr efface la rangée"),
         QStringLiteral("restaurée automatiquement à chaque lancement"),
         QStringLiteral("à tout moment"),
         QStringLiteral("Mode test : si vous maintenez les touches ⌃ et ⌥ en déplaçant le capot"),
         QStringLiteral("dans l'ordre des pions"),
         QStringLiteral("“Créer combinaison”"),
-        QStringLiteral("sans notre autorisation préalable"),
+        QStringLiteral("logiciel libre"),
+        QStringLiteral("Licence publique générale GNU (GPL), version 3 ou (à votre choix) toute version ultérieure"),
+        QStringLiteral("le code comme les images et les sons"),
         QStringLiteral("l'équipe Pioncode"),
         QStringLiteral("suggestions"),
         QStringLiteral("“Pioncode Prefs.txt” dans le dossier Préférences"),
+        QStringLiteral("SANS AUCUNE GARANTIE"),
+        QStringLiteral("COPYING"),
         QStringLiteral("décline toute responsabilité"),
         QStringLiteral("perte de données"),
         QStringLiteral("Un grand merci aux testeurs et traducteurs"),
@@ -350,80 +520,232 @@ void TestLocalisation::leTexteAProposSuitLOrdreDesSujets()
     }
 }
 
-// The about text names menu commands by their very captions.
-void TestLocalisation::leTexteAProposNommeLesCommandesCommeLesMenus()
+// Every language keeps the French text's shape: the same lines, blank where it is blank,
+// and on the same lines the keys, numbers, licence and file names that do not translate.
+void TestLocalisation::leTexteAProposGardeSaFormeDansChaqueLangue_data()
 {
-    const auto cite = [](const QString& s) { return QStringLiteral("“%1”").arg(s); };
-    const QString fr = Localisation::Infos_Texte();
-    QVERIFY(fr.contains(cite(Localisation::Menu_FichierNouvPartEssai())));
-    QVERIFY(fr.contains(cite(Localisation::Menu_EditCopiEss())));
-    QVERIFY(fr.contains(cite(Localisation::Menu_FichierSauverPartie())));
-    QVERIFY(fr.contains(cite(Localisation::Menu_FichierChargerPartie())));
-
-    TableAnglaise anglais;
-    QVERIFY(anglais.charge);
-    const QString en = Localisation::Infos_Texte();
-    QVERIFY(en.contains(cite(Localisation::Menu_FichierNouvPartEssai())));
-    QVERIFY(en.contains(cite(Localisation::Menu_EditCopiEss())));
-    QVERIFY(en.contains(cite(Localisation::Menu_FichierSauverPartie())));
-    QVERIFY(en.contains(cite(Localisation::Menu_FichierChargerPartie())));
+    lignesParLangue();
 }
 
-void TestLocalisation::laMentionDeDroitsTientSurUneLigne()
+void TestLocalisation::leTexteAProposGardeSaFormeDansChaqueLangue()
 {
+    QFETCH(QString, langue);
+    const QStringList fr = lignes(Localisation::Infos_Texte());
+    Table table(langue);
+    const QStringList l = lignes(Localisation::Infos_Texte());
+    QCOMPARE(l.size(), fr.size());
+    for (int i = 0; i < l.size(); ++i)
+        QCOMPARE(l[i] == QLatin1String(" "), fr[i] == QLatin1String(" "));
+
+    const QList<QPair<int, QString>> reperes = {
+        {1, QStringLiteral("(4")},
+        {1, QStringLiteral("12)")},
+        {7, QStringLiteral("16")},
+        {10, QStringLiteral("⇧, ⌃")},
+        {13, QStringLiteral("⇧, ⌃")},
+        {22, QStringLiteral("←")},
+        {22, QStringLiteral("→")},
+        {23, QStringLiteral("9, ")},
+        {23, QStringLiteral("12")},
+        {23, QStringLiteral("↑")},
+        {23, QStringLiteral("↓")},
+        {29, QStringLiteral("⌃")},
+        {29, QStringLiteral("⌥")},
+        {34, QStringLiteral("Pioncode")},
+        {34, QStringLiteral("GPL")},
+        {34, QStringLiteral("3")},
+        {35, QStringLiteral("Pioncode")},
+        {39, citation(ouvrant(langue), QStringLiteral("Pioncode Prefs.txt"), fermant(langue))},
+        {41, QStringLiteral("COPYING")},
+    };
+    for (const auto& [ligne, repere] : reperes)
+        QVERIFY2(l[ligne].contains(repere), qPrintable(QStringLiteral("%1: %2").arg(repere, l[ligne])));
+}
+
+// The about text names menus, commands and levels by their very captions.
+void TestLocalisation::leTexteAProposNommeLesCommandesCommeLesMenus_data()
+{
+    lignesParLangue();
+}
+
+void TestLocalisation::leTexteAProposNommeLesCommandesCommeLesMenus()
+{
+    QFETCH(QString, langue);
+    Table table(langue);
+    const auto cite = [&langue](const QString& s) { return citation(ouvrant(langue), s, fermant(langue)); };
+    const QString t = Localisation::Infos_Texte();
+    const QStringList citees = {
+        cite(Localisation::Menu_FichierNouvPartEssai()),
+        cite(Localisation::Menu_EditCopiEss()),
+        cite(Localisation::Menu_FichierSauverPartie()),
+        cite(Localisation::Menu_FichierChargerPartie()),
+        Localisation::Menu_Fichier(),
+        Localisation::Menu_Edit(),
+        Localisation::Menu_OptNivDebutant(),
+        Localisation::Menu_OptNivNormal(),
+        Localisation::Menu_OptNivExpert(),
+    };
+    for (const QString& s : citees)
+        QVERIFY2(t.contains(s), qPrintable(s));
+}
+
+// Each language's rights notice: one line, the year and the authors, the licence, and
+// nothing left of "all rights reserved".
+void TestLocalisation::laMentionDeDroitsDitLaLicenceSurUneLigne_data()
+{
+    lignesParLangue();
+}
+
+void TestLocalisation::laMentionDeDroitsDitLaLicenceSurUneLigne()
+{
+    QFETCH(QString, langue);
+    Table table(langue);
     const QString t = Localisation::Infos_StTextCopRight();
     QVERIFY(!t.contains(Cr));
     QVERIFY(t.startsWith(QStringLiteral("© 2026 ")));
     QVERIFY(t.contains(QLatin1String("Pioncode")));
+    QVERIFY(t.contains(QLatin1String("GPL")));
+    QVERIFY(t.contains(u'3'));
+    const QStringList reserves = {QStringLiteral("réservés"), QStringLiteral("reserved"), QStringLiteral("vorbehalten"),
+                                  QStringLiteral("reservados"), QStringLiteral("riservati")};
+    for (const QString& mot : reserves)
+        QVERIFY2(!t.contains(mot, Qt::CaseInsensitive), qPrintable(t));
 }
 
-// Every key is in the compiled English table, with its line breaks and placeholders.
-void TestLocalisation::laTableAnglaiseTraduitChaqueCle_data()
+// The about window gives the notice one line: no language's wording is too long for it.
+void TestLocalisation::laMentionDeDroitsTientSurUneLigneDeLaFenetre_data()
 {
-    lignesParCle(true);
+    lignesParLangue();
 }
 
-void TestLocalisation::laTableAnglaiseTraduitChaqueCle()
+void TestLocalisation::laMentionDeDroitsTientSurUneLigneDeLaFenetre()
 {
+    QFETCH(QString, langue);
+    Table table(langue);
+    QWidget parent;
+    WinInfos fenetre(&parent);
+    fenetre.show();
+    const QLabel* mention = fenetre.StTextCopRight;
+    QCOMPARE(mention->text(), Localisation::Infos_StTextCopRight());
+    const int largeur = mention->fontMetrics().horizontalAdvance(mention->text());
+    QVERIFY2(largeur <= mention->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px in %2 px").arg(largeur).arg(mention->contentsRect().width())));
+    fenetre.BoutonOk_Action();
+}
+
+// Every key is in each compiled table, as its source says, with the French text's line
+// breaks and placeholders, no mnemonic mark, and no French left where the language has
+// words of its own.
+void TestLocalisation::chaqueTableTraduitChaqueCle_data()
+{
+    lignesParLangueEtCle(false);
+}
+
+void TestLocalisation::chaqueTableTraduitChaqueCle()
+{
+    QFETCH(QString, langue);
     QFETCH(int, n);
     const Cle& c = Cles[n];
+    const QString id = QLatin1String(c.id);
     const QString fr = francais(c);
-    QHash<QString, QString> source;
-    for (const auto& [id, texte] : traductionsSource())
-        source.insert(id, texte);
+    const Langue* l = langueDeCode(langue);
+    QVERIFY(l);
 
-    TableAnglaise anglais;
-    QVERIFY(anglais.charge);
-    QVERIFY(!anglais.traducteur.translate(nullptr, c.id).isEmpty());
-    const QString en = c.fonction(QString());
-    QVERIFY(!en.isEmpty());
-    QVERIFY(en != QLatin1String(c.id));
-    QCOMPARE(en, source.value(QLatin1String(c.id)));
-    QCOMPARE(en.count(Marque), fr.count(Marque));
-    QCOMPARE(en.count(Cr), fr.count(Cr));
-    QVERIFY(!en.contains(u'\n'));
+    Table table(langue);
+    QVERIFY(table.charge);
+    QVERIFY(!table.traducteur.translate(nullptr, c.id).isEmpty());
+    const QString t = c.fonction(QString());
+    QVERIFY(!t.isEmpty());
+    QVERIFY(t != id);
+    QCOMPARE(t, sourceDe(langue).value(id));
+    QCOMPARE(t.count(Marque), fr.count(Marque));
+    QCOMPARE(t.count(Cr), fr.count(Cr));
+    QVERIFY(!t.contains(u'\n'));
+    // Menus and buttons would take the letter after "&" for a mnemonic.
+    QVERIFY(!t.contains(u'&'));
+
+    if (l->commeEnFrancais.contains(id)) {
+        QCOMPARE(t, fr);
+        return;
+    }
+    QVERIFY2(t != fr, qPrintable(t));
+    const QStringList lt = lignes(t);
+    const QStringList lf = lignes(fr);
+    for (int i = 0; i < lf.size(); ++i) {
+        QCOMPARE(lt[i] == QLatin1String(" "), lf[i] == QLatin1String(" "));
+        if (lf[i] != QLatin1String(" "))
+            QVERIFY2(lt[i] != lf[i], qPrintable(lt[i]));
+    }
+    // Not one French sentence of some length is left in the translation.
+    static const QRegularExpression finDePhrase(QStringLiteral("[.:;!?]\\s|\\r"));
+    for (const QString& phrase : fr.split(finDePhrase)) {
+        if (phrase.size() >= 20)
+            QVERIFY2(!t.contains(phrase), qPrintable(phrase));
+    }
 }
 
-void TestLocalisation::laLangueFrDonneLeFrancaisMemeAvecLaTableAnglaise_data()
+// The values put in place of "¿%" land where the text means them, in every language.
+void TestLocalisation::lesMarquesGardentLeurSensDansChaqueLangue_data()
+{
+    lignesParLangue();
+}
+
+void TestLocalisation::lesMarquesGardentLeurSensDansChaqueLangue()
+{
+    QFETCH(QString, langue);
+    Table table(langue);
+    const auto remplir = [](const QString& texte, const QStringList& valeurs) {
+        QString assemble = Fncts::FracTexte(texte, 1);
+        for (int i = 0; i < valeurs.size(); ++i)
+            assemble += valeurs[i] + Fncts::FracTexte(texte, qint16(i + 2));
+        return assemble;
+    };
+
+    const QStringList aide = lignes(remplir(Localisation::Txt_AideNonDispo(), {QStringLiteral("[produit]"),
+                                                                               QStringLiteral("[a propos]"),
+                                                                               QStringLiteral("[cible]")}));
+    QCOMPARE(aide.size(), 4);
+    QVERIFY2(aide[0].contains(QLatin1String("[produit]")), qPrintable(aide[0]));
+    QVERIFY2(aide[1].contains(citation(ouvrant(langue), QStringLiteral("[a propos]"), fermant(langue))), qPrintable(aide[1]));
+    QCOMPARE(aide[2], QStringLiteral(" "));
+    QVERIFY2(aide[3].contains(QLatin1String("[cible]")), qPrintable(aide[3]));
+
+    const QStringList combinaison = lignes(remplir(Localisation::Txt_CombinNonValide(), {QStringLiteral("[niveau]")}));
+    QCOMPARE(combinaison.size(), 2);
+    QVERIFY2(combinaison[1].contains(QLatin1String("[niveau]")), qPrintable(combinaison[1]));
+    QCOMPARE((*plateforme)->boites.size(), 0);
+}
+
+void TestLocalisation::laLangueFrDonneLeFrancaisMemeAvecUneTable_data()
 {
     lignesParCle(true);
 }
 
-void TestLocalisation::laLangueFrDonneLeFrancaisMemeAvecLaTableAnglaise()
+void TestLocalisation::laLangueFrDonneLeFrancaisMemeAvecUneTable()
 {
     QFETCH(int, n);
     const Cle& c = Cles[n];
     const QString sansTable = c.fonction(QString());
-    TableAnglaise anglais;
-    QVERIFY(anglais.charge);
-    QCOMPARE(c.fonction(QStringLiteral("fr")), sansTable);
-    if (c.francais)
-        QCOMPARE(c.fonction(QStringLiteral("fr")), QString::fromUtf16(c.francais));
+    for (const Langue& l : Langues) {
+        Table table(QLatin1String(l.code));
+        QVERIFY(table.charge);
+        QCOMPARE(c.fonction(QStringLiteral("fr")), sansTable);
+        if (c.francais)
+            QCOMPARE(c.fonction(QStringLiteral("fr")), QString::fromUtf16(c.francais));
+    }
 }
 
-// The module, the translation source and this list name the same keys, each once.
-void TestLocalisation::laTableAnglaiseEtLeModuleOntLesMemesCles()
+// The module, each translation source and this list name the same keys, each once.
+void TestLocalisation::chaqueTableEtLeModuleOntLesMemesCles_data()
 {
+    QTest::addColumn<QString>("langue");
+    for (const Langue& l : Langues)
+        QTest::newRow(l.code) << QString::fromLatin1(l.code);
+}
+
+void TestLocalisation::chaqueTableEtLeModuleOntLesMemesCles()
+{
+    QFETCH(QString, langue);
     QStringList liste;
     for (const Cle& c : Cles)
         liste.append(QLatin1String(c.id));
@@ -432,10 +754,28 @@ void TestLocalisation::laTableAnglaiseEtLeModuleOntLesMemesCles()
 
     QCOMPARE(clesDuModule(), liste);
 
+    QString declaree;
     QStringList traduites;
-    for (const auto& paire : traductionsSource())
+    for (const auto& paire : traductionsSource(langue, &declaree))
         traduites.append(paire.first);
     QCOMPARE(traduites, liste);
+    QCOMPARE(declaree, langue);
+}
+
+// Every translation source in the tree is compiled into the program, and this test knows it.
+void TestLocalisation::chaqueTableLivreeEstEmbarquee()
+{
+    QStringList sources;
+    for (const QString& fichier : QDir(dossierDesTraductions()).entryList({QStringLiteral("pioncode_*.ts")}, QDir::Files))
+        sources.append(fichier.mid(9).chopped(3));
+    QStringList connues = languesAvecLeFrancais().mid(1);
+    QStringList embarquees = Localisation::LanguesTraduites();
+    sources.sort();
+    connues.sort();
+    embarquees.sort();
+    QCOMPARE(sources, connues);
+    QCOMPARE(embarquees, connues);
+    QVERIFY(!embarquees.contains(QStringLiteral("fr")));
 }
 
 // A table that lacks a key falls back to French; nothing is kept between calls.
@@ -507,6 +847,175 @@ void TestLocalisation::lesEspacesInsecablesArriventJusquAuDialogue()
     Fncts::MyDialogBox(texte, QString(), Localisation::Btn_Ok(), QString(), QString(), 0);
     QCOMPARE((*plateforme)->dialogues.size(), 1);
     QCOMPARE((*plateforme)->dialogues.first().message, texte);
+}
+
+// The first of the user's languages that the program speaks; French when none.
+void TestLocalisation::laLangueEstLaPremiereQueLeProgrammeParle_data()
+{
+    QTest::addColumn<QStringList>("preferees");
+    QTest::addColumn<QString>("langue");
+
+    QTest::newRow("German") << QStringList{QStringLiteral("de-DE"), QStringLiteral("de-Latn-DE"), QStringLiteral("de")} << QStringLiteral("de");
+    QTest::newRow("Swiss German reads German") << QStringList{QStringLiteral("de-CH")} << QStringLiteral("de");
+    QTest::newRow("Mexican Spanish reads Spanish") << QStringList{QStringLiteral("es-MX"), QStringLiteral("es")} << QStringLiteral("es");
+    QTest::newRow("Italian") << QStringList{QStringLiteral("it-IT")} << QStringLiteral("it");
+    QTest::newRow("British English") << QStringList{QStringLiteral("en-GB")} << QStringLiteral("en");
+    QTest::newRow("Canadian French") << QStringList{QStringLiteral("fr-CA")} << QStringLiteral("fr");
+    QTest::newRow("underscore form with an encoding") << QStringList{QStringLiteral("it_IT.UTF-8")} << QStringLiteral("it");
+    QTest::newRow("a language without a table falls back to French")
+        << QStringList{QStringLiteral("pt-BR"), QStringLiteral("pt")} << QStringLiteral("fr");
+    QTest::newRow("the next language spoken wins over the fallback")
+        << QStringList{QStringLiteral("pt-BR"), QStringLiteral("it"), QStringLiteral("en")} << QStringLiteral("it");
+    QTest::newRow("French first wins over English") << QStringList{QStringLiteral("fr"), QStringLiteral("en")} << QStringLiteral("fr");
+    QTest::newRow("English first wins over French") << QStringList{QStringLiteral("en"), QStringLiteral("fr")} << QStringLiteral("en");
+    QTest::newRow("C locale") << QStringList{QStringLiteral("C")} << QStringLiteral("fr");
+    QTest::newRow("nothing at all") << QStringList{} << QStringLiteral("fr");
+    QTest::newRow("a prefix is not a language") << QStringList{QStringLiteral("deu"), QStringLiteral("e")} << QStringLiteral("fr");
+}
+
+void TestLocalisation::laLangueEstLaPremiereQueLeProgrammeParle()
+{
+    QFETCH(QStringList, preferees);
+    QFETCH(QString, langue);
+    QCOMPARE(Localisation::LangueDesTextes(preferees), langue);
+}
+
+// The environment a desktop session gives the program picks the language, as Qt reads it
+// (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG): each row runs langueDuProcessus in a process
+// of its own, since the system locale is read once at start.
+void TestLocalisation::laLocaleDuSystemeChoisitLaLangue_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("fichier");
+
+    const QString de = QStringLiteral("Datei");
+    const QString fr = QStringLiteral("Fichier");
+    QTest::newRow("German") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QStringLiteral("de") << de;
+    QTest::newRow("Spanish") << QStringList{QStringLiteral("LANG=es_ES.UTF-8")} << QStringLiteral("es") << QStringLiteral("Archivo");
+    QTest::newRow("Italian") << QStringList{QStringLiteral("LANG=it_IT.UTF-8")} << QStringLiteral("it") << QStringLiteral("File");
+    QTest::newRow("English") << QStringList{QStringLiteral("LANG=en_GB.UTF-8")} << QStringLiteral("en") << QStringLiteral("File");
+    QTest::newRow("French") << QStringList{QStringLiteral("LANG=fr_FR.UTF-8")} << QStringLiteral("fr") << fr;
+    QTest::newRow("Austrian German") << QStringList{QStringLiteral("LANG=de_AT.UTF-8")} << QStringLiteral("de") << de;
+    QTest::newRow("Brazilian Portuguese falls back to French") << QStringList{QStringLiteral("LANG=pt_BR.UTF-8")} << QStringLiteral("fr") << fr;
+    QTest::newRow("Japanese falls back to French") << QStringList{QStringLiteral("LANG=ja_JP.UTF-8")} << QStringLiteral("fr") << fr;
+    QTest::newRow("C locale") << QStringList{QStringLiteral("LANG=C")} << QStringLiteral("fr") << fr;
+    QTest::newRow("no locale at all") << QStringList{} << QStringLiteral("fr") << fr;
+    QTest::newRow("LC_ALL over LANG") << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=it_IT.UTF-8")}
+                                      << QStringLiteral("it") << QStringLiteral("File");
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_MESSAGES=es_ES.UTF-8")}
+                                           << QStringLiteral("es") << QStringLiteral("Archivo");
+    QTest::newRow("LANGUAGE list: first language spoken")
+        << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=pt_BR:it:en")} << QStringLiteral("it") << QStringLiteral("File");
+    QTest::newRow("LANGUAGE list: French before English")
+        << QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=fr:en")} << QStringLiteral("fr") << fr;
+}
+
+void TestLocalisation::laLocaleDuSystemeChoisitLaLangue()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, langue);
+    QFETCH(QString, fichier);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nom : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QLatin1String(nom));
+    for (const QString& variable : variables)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    env.insert(QStringLiteral("PIONCODE_TEST_LANGUE"), langue);
+    env.insert(QStringLiteral("PIONCODE_TEST_FICHIER"), fichier);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess processus;
+    processus.setProcessEnvironment(env);
+    processus.setProcessChannelMode(QProcess::MergedChannels);
+    processus.start(QCoreApplication::applicationFilePath(), {QStringLiteral("langueDuProcessus")});
+    QVERIFY(processus.waitForFinished(60000));
+    const QString sortie = QString::fromUtf8(processus.readAll());
+    QVERIFY2(processus.exitStatus() == QProcess::NormalExit && processus.exitCode() == 0, qPrintable(sortie));
+    QVERIFY2(sortie.contains(QLatin1String("PASS   : TestLocalisation::langueDuProcessus()")), qPrintable(sortie));
+}
+
+// Run by laLocaleDuSystemeChoisitLaLangue with the locale of one of its rows.
+void TestLocalisation::langueDuProcessus()
+{
+    const QString attendue = qEnvironmentVariable("PIONCODE_TEST_LANGUE");
+    if (attendue.isEmpty())
+        QSKIP("runs in a process of its own, started by laLocaleDuSystemeChoisitLaLangue");
+    QCOMPARE(Localisation::LangueDesTextes(QLocale()), attendue);
+    QCOMPARE(App::instance()->InstallerTraduction(QLocale()), attendue != QLatin1String("fr"));
+    QCOMPARE(Localisation::Menu_Fichier(), qEnvironmentVariable("PIONCODE_TEST_FICHIER"));
+}
+
+// Qt's own texts (standard buttons, file choosers, key names in menus) speak the language
+// of the program, French included, when Qt's translation of it is installed.
+void TestLocalisation::lesTextesDeQtSuiventLaLangue_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("annuler");
+    QTest::addColumn<QString>("regarderDans");
+    QTest::addColumn<QString>("raccourci");
+
+    QTest::newRow("French") << QStringLiteral("fr_FR") << QStringLiteral("fr") << QStringLiteral("Annuler")
+                            << QStringLiteral("Voir dans :") << QStringLiteral("Ctrl+N");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("de") << QStringLiteral("Abbrechen")
+                            << QStringLiteral("Suchen in:") << QStringLiteral("Strg+N");
+    QTest::newRow("Spanish") << QStringLiteral("es_ES") << QStringLiteral("es") << QStringLiteral("Cancelar")
+                             << QStringLiteral("Ver en:") << QStringLiteral("Control+N");
+    QTest::newRow("Italian") << QStringLiteral("it_IT") << QStringLiteral("it") << QStringLiteral("Annulla")
+                             << QStringLiteral("Cerca in:") << QStringLiteral("Ctrl+N");
+    QTest::newRow("a language without a table: French, Qt's too") << QStringLiteral("pt_BR") << QStringLiteral("fr")
+                                                                   << QStringLiteral("Annuler") << QStringLiteral("Voir dans :")
+                                                                   << QStringLiteral("Ctrl+N");
+}
+
+void TestLocalisation::lesTextesDeQtSuiventLaLangue()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, langue);
+    QFETCH(QString, annuler);
+    QFETCH(QString, regarderDans);
+    QFETCH(QString, raccourci);
+
+    const QString dossier = App::DossierTraductionsQt();
+    QCOMPARE(dossier, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!QFile::exists(dossier + QStringLiteral("/qtbase_") + langue + QStringLiteral(".qm")))
+        QSKIP("Qt's translations are not installed (Debian: qt6-translations-l10n)");
+
+    App::instance()->InstallerTraduction(QLocale(locale));
+    QCOMPARE(boutonAnnulerDeQt(), annuler);
+    QCOMPARE(etiquetteDuChoixDeFichier(), regarderDans);
+    QCOMPARE(QKeySequence(QStringLiteral("Ctrl+N")).toString(QKeySequence::NativeText), raccourci);
+    // The program's own Cancel buttons read as Qt's do.
+    QCOMPARE(Localisation::Btn_Annuler(), annuler);
+}
+
+// Without Qt's translations (an empty or missing folder) the program's texts still follow
+// the locale and Qt's stay in English: nothing fails.
+void TestLocalisation::sansLesTraductionsDeQtRienNeCasse_data()
+{
+    QTest::addColumn<bool>("dossierExiste");
+    QTest::newRow("empty folder") << true;
+    QTest::newRow("missing folder") << false;
+}
+
+void TestLocalisation::sansLesTraductionsDeQtRienNeCasse()
+{
+    QFETCH(bool, dossierExiste);
+    QTemporaryDir temporaire;
+    QVERIFY(temporaire.isValid());
+    const QString dossier = dossierExiste ? temporaire.path() : temporaire.filePath(QStringLiteral("absent"));
+
+    QVERIFY(App::instance()->InstallerTraduction(QLocale(QStringLiteral("de_DE")), dossier));
+    QCOMPARE(Localisation::Menu_Fichier(), QStringLiteral("Datei"));
+    QCOMPARE(boutonAnnulerDeQt(), QStringLiteral("Cancel"));
+    QCOMPARE(etiquetteDuChoixDeFichier(), QStringLiteral("Look in:"));
+
+    QVERIFY(!App::instance()->InstallerTraduction(QLocale(QStringLiteral("fr_FR")), dossier));
+    QCOMPARE(Localisation::Menu_Fichier(), QStringLiteral("Fichier"));
+    QCOMPARE(boutonAnnulerDeQt(), QStringLiteral("Cancel"));
+    QCOMPARE((*plateforme)->boites.size(), 0);
 }
 
 PIONCODE_TEST_MAIN(TestLocalisation)

@@ -2,7 +2,9 @@
 
 #include "game/WinMain.h"
 #include "shell/Fncts.h"
+#include "shell/texts/Langue.h"
 
+#include <QLibraryInfo>
 #include <QStandardPaths>
 
 App::App(int& argc, char** argv)
@@ -29,10 +31,25 @@ QString App::VersionCourte()
     return QStringLiteral("v." PIONCODE_VERSION);
 }
 
-bool App::InstallerTraduction(const QLocale& locale)
+QString App::DossierTraductionsQt()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool App::InstallerTraduction(const QLocale& locale, const QString& dossierQt)
 {
     QCoreApplication::removeTranslator(&traduction);
-    if (!traduction.load(locale, QStringLiteral("pioncode"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    QCoreApplication::removeTranslator(&traductionQt);
+    const QString langue = Localisation::LangueDesTextes(locale);
+
+    // Qt's texts follow the program's language, French included, so that one window never
+    // mixes two languages; without the file they stay in English and nothing else changes.
+    if (traductionQt.load(QStringLiteral("qtbase_") + langue, dossierQt))
+        QCoreApplication::installTranslator(&traductionQt);
+
+    if (langue == QStringView(Localisation::LangueParDefaut))
+        return false;
+    if (!traduction.load(QStringLiteral(":/i18n/pioncode_") + langue))
         return false;
     return QCoreApplication::installTranslator(&traduction);
 }

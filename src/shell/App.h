@@ -20,9 +20,13 @@ public:
 
     void Event_Open();
 
-    // Installs the texts of the locale's language when the program has them (English);
-    // French, built in, needs none. True when a table was installed.
-    bool InstallerTraduction(const QLocale& locale);
+    // Chooses the language of the texts from the locale's languages (French when the
+    // program speaks none of them), installs its table, and Qt's own table for that
+    // language (file choosers, standard buttons, key names) from dossierQt when the file
+    // is there. True when a table of the program was installed; French, built in, needs none.
+    bool InstallerTraduction(const QLocale& locale, const QString& dossierQt = DossierTraductionsQt());
+    // Where Qt's own translations are installed.
+    static QString DossierTraductionsQt();
 
     // The short version string shown to the user: "v." and the version.
     static QString VersionCourte();
@@ -79,4 +83,5 @@ protected:
 
 private:
     QTranslator traduction;
+    QTranslator traductionQt;
 };

@@ -468,8 +468,8 @@ QString Titre_wControle(const QString& langue)
 
 QString Infos_StTextCopRight(const QString& langue)
 {
-    //% "© 2026 l'équipe Pioncode. Tous droits réservés."
-    return texte("Localisation.Infos_StTextCopRight", QStringLiteral("© 2026 l'équipe Pioncode. Tous droits réservés."), langue);
+    //% "© 2026 l'équipe Pioncode. Licence GPL 3 ou ultérieure."
+    return texte("Localisation.Infos_StTextCopRight", QStringLiteral("© 2026 l'équipe Pioncode. Licence GPL 3 ou ultérieure."), langue);
 }
 
 QString Infos_Text_Don(const QString& langue)
@@ -511,6 +511,12 @@ QString Infos_Texte(const QString& langue)
     //% "L'ordre et la disposition des fiches ne donnent aucune indication sur la position des pions concernés.\r"
     //% "Un son différent est joué lorsque votre essai ne peut pas être gagnant, par exemple s'il contient deux couleurs identiques, ou un trou, en mode Débutant.\r"
     //% " \r"
+    //% "Tout se joue à la souris comme décrit ci-dessus, mais vous pouvez aussi jouer au clavier :\r"
+    //% "- les flèches ← et → déplacent le cadre de sélection d'un trou à l'autre de la rangée en cours ;\r"
+    //% "- les touches 1 à 9, 0 et les deux touches à droite du 0 choisissent les couleurs 1 à 12 pour le trou sélectionné, et les flèches ↑ et ↓ font défiler les couleurs ;\r"
+    //% "- la barre d'espace pose ou enlève la coche du trou sélectionné ;\r"
+    //% "- la touche Entrée valide l'essai, Retour arrière ou Suppr efface la rangée en cours.\r"
+    //% " \r"
     //% "La partie en cours est restaurée automatiquement à chaque lancement du programme. Vous pouvez aussi enregistrer une partie à tout moment avec la commande “Enregistrer partie…” du menu Fichier, pour la reprendre plus tard avec “Charger partie…”.\r"
     //% " \r"
     //% "Mode test : si vous maintenez les touches ⌃ et ⌥ en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
@@ -518,14 +524,14 @@ QString Infos_Texte(const QString& langue)
     //% "La commande “Créer combinaison” du menu Fichier lance une nouvelle partie dont la combinaison est votre essai en cours, qui doit respecter les règles du niveau choisi, ou la même combinaison si la partie est terminée. Vous pouvez ainsi la faire jouer à une autre personne, ou enregistrer la partie et l'envoyer à un ami.\r"
     //% " \r"
     //% " \r"
-    //% "Ce programme ne peut pas être distribué sans notre autorisation préalable.\r"
+    //% "Pioncode est un logiciel libre, publié sous la Licence publique générale GNU (GPL), version 3 ou (à votre choix) toute version ultérieure : vous pouvez le redistribuer et le modifier selon ses termes. Cette licence couvre le code comme les images et les sons du jeu.\r"
     //% "Bonjour à toutes et à tous de la part de l'équipe Pioncode !\r"
     //% "Vos suggestions et vos signalements d'erreurs sont les bienvenus, tout comme vos idées de nouveaux programmes.\r"
     //% "Pour nous écrire ou visiter notre site Web, utilisez les liens ci-dessous.\r"
     //% " \r"
     //% "Ce programme crée un fichier de préférences nommé “Pioncode Prefs.txt” dans le dossier Préférences.\r"
     //% " \r"
-    //% "L'équipe Pioncode décline toute responsabilité quant à l'utilisation de ce programme et à toute perte de données qui pourrait en résulter.\r"
+    //% "Ce programme est distribué dans l'espoir qu'il sera utile, mais SANS AUCUNE GARANTIE ; pour les détails, voyez le texte de la licence (fichier COPYING). L'équipe Pioncode décline toute responsabilité quant à l'utilisation de ce programme et à toute perte de données qui pourrait en résulter.\r"
     //% " \r"
     //% " \r"
     //% "Un grand merci aux testeurs et traducteurs pour leur aide précieuse."
@@ -551,6 +557,12 @@ QString Infos_Texte(const QString& langue)
                                 "L'ordre et la disposition des fiches ne donnent aucune indication sur la position des pions concernés.\r"
                                 "Un son différent est joué lorsque votre essai ne peut pas être gagnant, par exemple s'il contient deux couleurs identiques, ou un trou, en mode Débutant.\r"
                                 " \r"
+                                "Tout se joue à la souris comme décrit ci-dessus, mais vous pouvez aussi jouer au clavier :\r"
+                                "- les flèches ← et → déplacent le cadre de sélection d'un trou à l'autre de la rangée en cours ;\r"
+                                "- les touches 1 à 9, 0 et les deux touches à droite du 0 choisissent les couleurs 1 à 12 pour le trou sélectionné, et les flèches ↑ et ↓ font défiler les couleurs ;\r"
+                                "- la barre d'espace pose ou enlève la coche du trou sélectionné ;\r"
+                                "- la touche Entrée valide l'essai, Retour arrière ou Suppr efface la rangée en cours.\r"
+                                " \r"
                                 "La partie en cours est restaurée automatiquement à chaque lancement du programme. Vous pouvez aussi enregistrer une partie à tout moment avec la commande “Enregistrer partie…” du menu Fichier, pour la reprendre plus tard avec “Charger partie…”.\r"
                                 " \r"
                                 "Mode test : si vous maintenez les touches ⌃ et ⌥ en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
@@ -558,14 +570,14 @@ QString Infos_Texte(const QString& langue)
                                 "La commande “Créer combinaison” du menu Fichier lance une nouvelle partie dont la combinaison est votre essai en cours, qui doit respecter les règles du niveau choisi, ou la même combinaison si la partie est terminée. Vous pouvez ainsi la faire jouer à une autre personne, ou enregistrer la partie et l'envoyer à un ami.\r"
                                 " \r"
                                 " \r"
-                                "Ce programme ne peut pas être distribué sans notre autorisation préalable.\r"
+                                "Pioncode est un logiciel libre, publié sous la Licence publique générale GNU (GPL), version 3 ou (à votre choix) toute version ultérieure : vous pouvez le redistribuer et le modifier selon ses termes. Cette licence couvre le code comme les images et les sons du jeu.\r"
                                 "Bonjour à toutes et à tous de la part de l'équipe Pioncode !\r"
                                 "Vos suggestions et vos signalements d'erreurs sont les bienvenus, tout comme vos idées de nouveaux programmes.\r"
                                 "Pour nous écrire ou visiter notre site Web, utilisez les liens ci-dessous.\r"
                                 " \r"
                                 "Ce programme crée un fichier de préférences nommé “Pioncode Prefs.txt” dans le dossier Préférences.\r"
                                 " \r"
-                                "L'équipe Pioncode décline toute responsabilité quant à l'utilisation de ce programme et à toute perte de données qui pourrait en résulter.\r"
+                                "Ce programme est distribué dans l'espoir qu'il sera utile, mais SANS AUCUNE GARANTIE ; pour les détails, voyez le texte de la licence (fichier COPYING). L'équipe Pioncode décline toute responsabilité quant à l'utilisation de ce programme et à toute perte de données qui pourrait en résulter.\r"
                                 " \r"
                                 " \r"
                                 "Un grand merci aux testeurs et traducteurs pour leur aide précieuse."),
