@@ -3,7 +3,10 @@
 #include "game/WinMain.h"
 #include "shell/Fncts.h"
 
+#include <QSessionManager>
 #include <QStandardPaths>
+
+#include <cstdlib>
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -13,6 +16,15 @@ App::App(int& argc, char** argv)
     setOrganizationName(QStringLiteral("Pioncode"));
     DossierPrefSysteme = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     DossierApplication = QCoreApplication::applicationDirPath();
+    SortieImmediate = [](int statut) { std::_Exit(statut); };
+
+    // The session manager's end of session ends the game like the Quit command; a quit
+    // that came some other way still writes the resume file.
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { QuitterCommeLaCommande(); });
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (winMain && initProg && !DrapOkQuit)
+            winMain->Event_Close();
+    });
 }
 
 App::~App() = default;
@@ -67,4 +79,24 @@ bool App::VerifCouleurs(bool ListeLue)
             coul[i] = static_cast<qint16>(i);
     }
     return ok ? ListeLue : false;
+}
+
+void App::QuitterCommeLaCommande()
+{
+    if (winMain == nullptr) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    const bool occupe = !Fncts::DrapMenu || OpEnCours || Fncts::DrapDiagBox || QApplication::activeModalWidget() != nullptr
+                        || QApplication::activePopupWidget() != nullptr;
+    // The resume file is written once; an open control window is recorded as open.
+    if (!DrapOkQuit)
+        winMain->Event_Close();
+    if (occupe) {
+        // A modal window or an animation has its own loop, which would go on after the
+        // main loop is told to end: end here, the game written.
+        SortieImmediate(0);
+        return;
+    }
+    QCoreApplication::quit();
 }
