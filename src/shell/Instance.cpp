@@ -58,19 +58,22 @@ bool InstanceUnique::Transmettre(const QString& nom, const QStringList& document
 {
     QLocalSocket socket;
     socket.connectToServer(nom);
+    // A socket that refuses the connection was left by a program that crashed.
     if (!socket.waitForConnected(delaiMs))
         return false;
+    // Connected: a program is there. What it has not read yet waits for it in the
+    // socket, even once this launch has ended.
     socket.write(Encoder(documents));
-    if (!socket.waitForBytesWritten(delaiMs))
-        return false;
-    QByteArray reponse;
-    while (!reponse.contains('\n')) {
-        if (!socket.waitForReadyRead(delaiMs))
-            break;
-        reponse += socket.readAll();
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(delaiMs))
+            return false;
     }
+    // Its answer, when it comes soon; a program busy for a moment reads the rest later.
+    QByteArray reponse;
+    while (!reponse.contains('\n') && socket.waitForReadyRead(delaiMs / 2))
+        reponse += socket.readAll();
     socket.disconnectFromServer();
-    return reponse == Confirmation;
+    return true;
 }
 
 bool InstanceUnique::TransmettreOuEcouter(const QStringList& documents)

@@ -15,6 +15,8 @@ class QLocalSocket;
 //
 // On the wire: one line per document, its absolute path percent-encoded in UTF-8, then
 // an empty line. The running program answers "ok" and then handles the documents.
+// Nothing but the paths travels, and only between the user's own programs: the socket is
+// made for its owner alone.
 class InstanceUnique : public QObject {
     Q_OBJECT
 public:
@@ -33,8 +35,10 @@ public:
     // other, under a lock file beside the socket.
     bool TransmettreOuEcouter(const QStringList& documents);
 
-    // Sends documents to the program listening at nom; true once it confirmed, within
-    // delaiMs milliseconds. Usable from any thread (the socket is its own).
+    // Sends documents to the program listening at nom; true when one was there to take
+    // them (connected within delaiMs milliseconds and the message sent). Its answer is
+    // awaited a moment only: a program busy in a long animation reads the message once it
+    // is free again. Usable from any thread (the socket is its own).
     static bool Transmettre(const QString& nom, const QStringList& documents, int delaiMs = 1000);
 
     bool ecoute() const;
