@@ -7,7 +7,10 @@
 #     holds that row and no temporary file is left;
 #  4. SIGHUP and SIGINT (Ctrl+C) each leave the same game to resume;
 #  5. a pawn validated on the first row, then Quit (Ctrl+Q) records it;
-#  6. a socket left by a killed program does not stop the next launch, and two launches
+#  6. SIGTERM over the modal about window still writes the game;
+#  7. a resume file turned FIFO gets the write-error message and stays a FIFO; a second
+#     SIGTERM ends the program at once;
+#  8. a socket left by a killed program does not stop the next launch, and two launches
 #     at the same moment leave one program.
 # Usage: e2e-xvfb.sh PIONCODE_BINARY [SCREENSHOT_FOLDER]
 # E2E_DISPLAY (":71") pins the display number; otherwise Xvfb takes a free one
@@ -89,6 +92,26 @@ drag() {
 }
 line() { grep -a "^$1 :@: " "$PREFS" | head -1 | sed "s/^$1 :@: //"; }
 row() { awk -v r="$1" '/^Positions Pions/{for(i=0;i<=r;i++) getline; print; exit}' "$PREFS"; }
+# The game a resume file holds, as the next launch resumes it: without the launch date and
+# the window's place, the pick-area pawns in any order, and the key pegs of a row in any
+# order (the answer the current row would get is shuffled again at each launch).
+game_of() {
+    local l rows=0
+    while IFS= read -r l; do
+        case "$l" in
+            "Date Launch :@: "* | "Fenetre Win :@: "*) continue ;;
+            "Coord Pions Pioche :@: "*)
+                echo "Coord $(printf '%s\n' "${l#Coord Pions Pioche :@: }" | tr '\t' '\n' | sort | tr '\n' ' ')"
+                continue ;;
+        esac
+        if [ "$rows" -eq 1 ]; then
+            echo "$(cut -f1-6 <<<"$l") $(cut -f7-12 <<<"$l" | tr '\t' '\n' | sort | tr '\n' ' ')"
+            continue
+        fi
+        case "$l" in "Positions Pions :@: "*) rows=1 ;; esac
+        echo "$l"
+    done <"$1"
+}
 no_temp_files() {
     local left
     left=$(find "$HOME/.config" -name 'Pioncode Prefs.txt.*' | wc -l)
@@ -160,8 +183,9 @@ for sig in HUP INT; do
     kill -"$sig" "$APP_PID"
     wait_end "$APP_PID"
     [ "$STATUS" -eq 0 ] || fail "SIG$sig: status $STATUS"
-    diff <(grep -v '^Date Launch' "$WORK/after-term.txt") <(grep -v '^Date Launch' "$PREFS") >/dev/null \
-        || fail "SIG$sig: the game changed: $(diff <(grep -v '^Date Launch' "$WORK/after-term.txt") <(grep -v '^Date Launch' "$PREFS") | head -5)"
+    [ "$(game_of "$PREFS" | grep -c -e '^No Coup :@: 2$' -e '^-2	')" -eq 17 ] || fail "SIG$sig: not a whole game"
+    diff <(game_of "$WORK/after-term.txt") <(game_of "$PREFS") >/dev/null \
+        || fail "SIG$sig: the game changed: $(diff <(game_of "$WORK/after-term.txt") <(game_of "$PREFS") | head -12 | tr '\n' ' ')"
     no_temp_files
 done
 
@@ -181,7 +205,35 @@ wait_end "$APP_PID"
 col1=$(row 0 | awk -F'\t' '{print $2}')
 [ "$col1" -ge 0 ] 2>/dev/null || fail "no pawn in column 1 of the first attempt: $(row 0)"
 
-# 6. A killed program's socket, then two launches at the same moment.
+# 6. SIGTERM while the about window is up (a modal window): the game is written all the same.
+rm -f "$PREFS"
+launch
+main_window
+kill -TERM "$APP_PID"
+wait_end "$APP_PID"
+[ "$STATUS" -eq 0 ] || fail "SIGTERM over the about window: status $STATUS"
+[ -f "$PREFS" ] && [ "$(line 'No Coup')" = "0" ] || fail "SIGTERM over the about window: no resume file"
+no_temp_files
+
+# 7. A resume file that became a FIFO: refused with the write-error message, left a FIFO;
+#    a second SIGTERM ends the program at once.
+launch
+main_window
+close_about "donation reminder before the FIFO"
+rm -f "$PREFS"
+mkfifo "$PREFS"
+kill -TERM "$APP_PID"
+sleep 1
+kill -0 "$APP_PID" 2>/dev/null || fail "the write-error message was not shown (the program ended)"
+shot 8-write-error
+kill -TERM "$APP_PID"
+wait_end "$APP_PID"
+[ "$STATUS" -eq 143 ] || fail "the second SIGTERM: status $STATUS, expected 143"
+[ -p "$PREFS" ] || fail "the FIFO was replaced"
+rm -f "$PREFS"
+no_temp_files
+
+# 8. A killed program's socket, then two launches at the same moment.
 launch
 main_window
 close_about "before the kill"
@@ -198,4 +250,13 @@ for p in "$A" "$B"; do kill -0 "$p" 2>/dev/null && alive=$((alive + 1)); done
 [ "$alive" -eq 1 ] || fail "$alive programs after two launches at the same moment"
 windows=$(xdotool search --onlyvisible --name '^Pioncode$' | wc -l)
 [ "$windows" -eq 1 ] || fail "$windows game windows after two launches"
+for p in "$A" "$B"; do
+    if kill -0 "$p" 2>/dev/null; then
+        kill -TERM "$p"
+        wait_end "$p"
+        [ "$STATUS" -eq 0 ] || fail "the last program ended with status $STATUS"
+    else
+        wait "$p" || fail "the launch that handed over ended with status $?"
+    fi
+done
 echo "1 passed, 0 failed"
