@@ -688,6 +688,8 @@ void TestBureau::lesCheminsSontAbsolusEtSansPointPoint()
     QFETCH(QString, attendu);
     QCOMPARE(Fncts::CheminAbsolu(chemin), attendu);
     QCOMPARE(Fncts::DocumentArgument(chemin), attendu);
+    if (chemin.startsWith(QLatin1Char('/')))
+        QCOMPARE(Fncts::DocumentArgument(QStringLiteral("file://") + chemin), attendu);
     const QString colon = Fncts::AbsPath_f(chemin);
     QVERIFY2(!colon.contains(QLatin1String("..")), qPrintable(colon));
 }

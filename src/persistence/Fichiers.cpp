@@ -151,7 +151,7 @@ QString DocumentArgument(const QString& argument)
     if (argument.startsWith(QLatin1String("file:"))) {
         const QUrl url(argument);
         if (url.isLocalFile())
-            return url.toLocalFile();
+            return CheminAbsolu(url.toLocalFile());
     }
     return CheminAbsolu(argument);
 }

@@ -1,7 +1,10 @@
 #include "shell/App.h"
 
 #include "game/WinMain.h"
+#include "shell/Demarrage.h"
 #include "shell/Fncts.h"
+
+#include <QDir>
 
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -18,9 +21,14 @@ App::App(int& argc, char** argv)
     DossierApplication = QCoreApplication::applicationDirPath();
     SortieImmediate = [](int statut) { std::_Exit(statut); };
 
-    // The session manager's end of session ends the game like the Quit command; a quit
-    // that came some other way still writes the resume file.
-    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { QuitterCommeLaCommande(); });
+    // The session manager asks for the data before it ends the session (and also when it
+    // only saves the session, which then goes on): the game as it stands goes to the
+    // resume file. The end itself arrives as a quit or as SIGTERM, and a quit that came
+    // that way, not through the main window, writes the resume file as the Quit command does.
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        if (winMain && initProg && !DrapOkQuit && !DossierPref.isEmpty())
+            PrefsEcrire(QDir(DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
+    });
     connect(this, &QCoreApplication::aboutToQuit, this, [this] {
         if (winMain && initProg && !DrapOkQuit)
             winMain->Event_Close();
