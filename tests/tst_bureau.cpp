@@ -111,6 +111,7 @@ private Q_SLOTS:
 
     void unSignalDeFinEcritLaPartieUneFoisEtQuitte_data();
     void unSignalDeFinEcritLaPartieUneFoisEtQuitte();
+    void uneFinVenueDAilleursEcritAussiLaPartie();
 
     void leDossierDuSystemeEstCreeAvecSesParents();
     void lesTemporairesAbandonnesSontEnleves_data();
@@ -455,6 +456,20 @@ void TestBureau::unSignalDeFinEcritLaPartieUneFoisEtQuitte()
     app->QuitterCommeLaCommande();
     QVERIFY(!QFile::exists(prefs));
     app->WinCtrlOpen = false;
+}
+
+void TestBureau::uneFinVenueDAilleursEcritAussiLaPartie()
+{
+    // The session manager's end arrives as the application's quit, not through the window.
+    const QString prefs = QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
+    jeu->composer(jeu->rangee({3}));
+    QVERIFY(QMetaObject::invokeMethod(app, "aboutToQuit", Qt::DirectConnection));
+    QCOMPARE(app->DrapOkQuit, true);
+    QVERIFY(QString::fromUtf8(lire(prefs)).contains(QStringLiteral("Positions Pions :@: True\n")));
+    // Once only.
+    QVERIFY(QFile::remove(prefs));
+    QVERIFY(QMetaObject::invokeMethod(app, "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(!QFile::exists(prefs));
 }
 
 // --- Folders and files ----------------------------------------------------------------
