@@ -27,7 +27,10 @@ APP_PID=""
 PIDS=()
 cleanup() {
     for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true  # its display is free again for the next run
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -38,7 +41,8 @@ Xvfb ${E2E_DISPLAY:-} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/
 XVFB_PID=$!
 for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start: $(tail -3 "$WORK/xvfb.log")"; exit 1; }
-export DISPLAY=":$(head -1 "$WORK/display" | tr -d '[:space:]')"
+DISPLAY=":$(head -1 "$WORK/display" | tr -d '[:space:]')"
+export DISPLAY
 
 # A new user's account: a home without ~/.config, a private runtime folder.
 export HOME="$WORK/home"
@@ -53,7 +57,7 @@ shot() { [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.
 fail() { echo "FAIL: $*"; shot failure; exit 1; }
 
 launch() {
-    "$BIN" "$@" >>"$WORK/app.log" 2>&1 &
+    "$BIN" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
     PIDS+=("$APP_PID")
 }
