@@ -38,6 +38,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +113,8 @@ private Q_SLOTS:
     void unSignalDeFinEcritLaPartieUneFoisEtQuitte_data();
     void unSignalDeFinEcritLaPartieUneFoisEtQuitte();
     void uneFinVenueDAilleursEcritAussiLaPartie();
+    void unSecondSignalFinitToutDeSuite_data();
+    void unSecondSignalFinitToutDeSuite();
 
     void leDossierDuSystemeEstCreeAvecSesParents();
     void lesTemporairesAbandonnesSontEnleves_data();
@@ -470,6 +473,41 @@ void TestBureau::uneFinVenueDAilleursEcritAussiLaPartie()
     QVERIFY(QFile::remove(prefs));
     QVERIFY(QMetaObject::invokeMethod(app, "aboutToQuit", Qt::DirectConnection));
     QVERIFY(!QFile::exists(prefs));
+}
+
+void TestBureau::unSecondSignalFinitToutDeSuite_data()
+{
+    QTest::addColumn<int>("premier");
+    QTest::addColumn<int>("second");
+
+    QTest::newRow("SIGTERM twice") << SIGTERM << SIGTERM;
+    QTest::newRow("SIGINT, then SIGHUP") << SIGINT << SIGHUP;
+}
+
+void TestBureau::unSecondSignalFinitToutDeSuite()
+{
+    QFETCH(int, premier);
+    QFETCH(int, second);
+    SignauxDeFin signaux;
+    QVERIFY(signaux.installe());
+    int recus = 0;
+    signaux.surSignal = [&recus](int) { ++recus; };
+
+    // A copy of this process whose main thread never gets to the first signal, as when a
+    // write-error message waits for the user: the second one ends it.
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        ::raise(premier);
+        ::raise(second);
+        ::_exit(0);
+    }
+    int statut = 0;
+    QCOMPARE(::waitpid(enfant, &statut, 0), enfant);
+    QVERIFY(WIFEXITED(statut));
+    QCOMPARE(WEXITSTATUS(statut), 128 + second);
+    // The child's first signal reached the shared pair; this process itself goes on.
+    QTRY_COMPARE(recus, 1);
 }
 
 // --- Folders and files ----------------------------------------------------------------
