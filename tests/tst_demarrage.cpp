@@ -143,7 +143,11 @@ void TestDemarrage::leDemarrageUtiliseLeDossierDePreferencesDuSysteme()
 
 void TestDemarrage::sansDossierSystemeLesPreferencesVontAcoteDuProgramme()
 {
-    app->DossierPrefSysteme = dossier->filePath(QStringLiteral("absent"));
+    // The system's folder cannot be made: a plain file stands where its parent should be.
+    QFile bouchon(dossier->filePath(QStringLiteral("fichier")));
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    app->DossierPrefSysteme = dossier->filePath(QStringLiteral("fichier/config"));
 
     w->Event_Open();
 
@@ -155,8 +159,8 @@ void TestDemarrage::sansDossierSystemeLesPreferencesVontAcoteDuProgramme()
 
 void TestDemarrage::unDossierDePreferencesImpossibleFermeLeProgramme()
 {
-    // The program's folder is a plain file: nothing can be made inside it.
-    app->DossierPrefSysteme = dossier->filePath(QStringLiteral("absent"));
+    // The system's folder and the program's folder are plain files: nothing can be made.
+    app->DossierPrefSysteme = app->DossierApplication + QStringLiteral("/config");
     QFile fichier(app->DossierApplication);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.close();

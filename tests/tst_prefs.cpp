@@ -530,7 +530,24 @@ void TestPrefs::unFichierEndommageNeDonneAucunePartie_data()
     }) << false;
     QTest::newRow("a hole in a Normal code") << valeur(CleCombinaison, joindre({11, -1, 9, 8, 7, 7})) << false;
     QTest::newRow("a code colour not in play") << valeur(CleCombinaison, joindre({11, 3, 9, 8, 7, 7})) << false;
-    QTest::newRow("invalid UTF-8") << Mutation([](QByteArray& o) { o.insert(10, "\xC3\x28"); }) << false;
+    // A damaged byte spoils its own line only: a game whose rows are whole is kept.
+    QTest::newRow("invalid UTF-8 in a setting's key") << Mutation([](QByteArray& o) { o.insert(10, "\xC3\x28"); }) << true;
+    QTest::newRow("invalid UTF-8 in an attempt row") << Mutation([](QByteArray& o) { o.insert(o.size() - 3, "\xFF"); }) << false;
+    QTest::newRow("invalid UTF-8 in the code") << Mutation([](QByteArray& o) { o.insert(o.indexOf("Combinaison :@: ") + 16, "\x80"); })
+                                               << false;
+    QTest::newRow("invalid UTF-8 in the volume") << Mutation([](QByteArray& o) { o.insert(o.indexOf("Vol Son :@: ") + 12, "\xE9"); })
+                                                 << true;
+    QTest::newRow("saved as UTF-16") << Mutation([](QByteArray& o) {
+        const QString t = QString::fromUtf8(o);
+        o = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    }) << false;
+    QTest::newRow("saved as UTF-16 without a byte-order mark") << Mutation([](QByteArray& o) {
+        const QString t = QString::fromUtf8(o);
+        o = QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    }) << false;
+    QTest::newRow("Latin-1 text throughout") << Mutation([](QByteArray& o) {
+        o = QByteArray(300, '\xE9') + '\n' + o;
+    }) << false;
     QTest::newRow("binary garbage") << Mutation([](QByteArray& o) {
         QRandomGenerator g(7);
         o = QByteArray(4096, Qt::Uninitialized);

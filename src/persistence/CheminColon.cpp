@@ -1,5 +1,7 @@
 #include "persistence/CheminColon.h"
 
+#include "persistence/Fichiers.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -74,7 +76,7 @@ QString Chemin(const QString& item, const QList<Volume>& volumes)
     if (item.isEmpty())
         return QString();
     // The path as named, links not followed, so that the way back is the same way.
-    const QString absolu = QDir::cleanPath(QFileInfo(item).absoluteFilePath());
+    const QString absolu = Fncts::CheminAbsolu(item);
     const Volume* volume = nullptr;
     for (const Volume& v : volumes) {
         if (dans(absolu, v.racine) && (volume == nullptr || v.racine.size() > volume->racine.size()))

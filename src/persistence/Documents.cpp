@@ -3,6 +3,7 @@
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
+#include "board/IdSprite.h"
 #include "persistence/Fichiers.h"
 #include "persistence/FileTypes.h"
 #include "shell/App.h"
@@ -11,7 +12,11 @@
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
 
+#include <QDropEvent>
 #include <QFileOpenEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -35,7 +40,7 @@ bool App::DiagSiPartEnCours(bool partieEnCours)
                                                   QLatin1String(NomPropose));
         if (cible.isEmpty() || !PrefsEcrire(cible, false))
             return true;
-        FichPartie = cible;
+        FichPartie = Fncts::CheminAbsolu(cible);
         winMain->DebCoup = winMain->NoCoup;
         return false;
     }
@@ -49,6 +54,53 @@ bool App::event(QEvent* e)
         return true;
     }
     return QApplication::event(e);
+}
+
+bool App::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet != winMain || (e->type() != QEvent::DragEnter && e->type() != QEvent::Drop))
+        return QApplication::eventFilter(objet, e);
+    auto* depot = static_cast<QDropEvent*>(e);
+    // The first saved game among the dropped files; otherwise the first file, which the
+    // open-document path refuses with its beep.
+    QString document;
+    if (depot->mimeData() != nullptr) {
+        const QList<QUrl> urls = depot->mimeData()->urls();
+        for (const QUrl& url : urls) {
+            if (!url.isLocalFile())
+                continue;
+            const QString chemin = Fncts::CheminAbsolu(url.toLocalFile());
+            if (document.isEmpty())
+                document = chemin;
+            if (Fncts::Extension_f(chemin).compare(FileTypes::CetteApp().extensions, Qt::CaseInsensitive) == 0) {
+                document = chemin;
+                break;
+            }
+        }
+    }
+    if (document.isEmpty()) {
+        e->ignore();
+        return true;
+    }
+    depot->acceptProposedAction();
+    if (e->type() == QEvent::Drop) {
+        // Opened once the drop is over: the source program is not kept waiting by a
+        // question to the user.
+        QTimer::singleShot(0, this, [this, document] { Event_OpenDocument(document); });
+    }
+    return true;
+}
+
+void App::DocumentsRecus(const QStringList& documents)
+{
+    if (winMain != nullptr && winMain->isVisible()) {
+        if (winMain->isMinimized())
+            winMain->showNormal();
+        winMain->raise();
+        winMain->activateWindow();
+    }
+    for (const QString& document : documents)
+        Event_OpenDocument(document);
 }
 
 void App::Event_OpenDocument(const QString& document)
@@ -86,7 +138,7 @@ void WinMain::OuvrPartie(const QString& document)
     const bool ok = app->PrefsLire(document, false);
     if (ok) {
         MajMenuOptions();
-        app->FichPartie = document;
+        app->FichPartie = Fncts::CheminAbsolu(document);
     }
 
     Fncts::DrapMenu = false;
@@ -99,8 +151,10 @@ void WinMain::OuvrPartie(const QString& document)
             AttendreFinSon(Ressources::Diapo());
         }
     } else {
-        // The reader changed nothing: the game on the board goes on as it was.
-        CanvPlateau->VibrerCapot(true);
+        // The reader changed nothing: the game on the board goes on as it was. A finished
+        // game has its hood open and gone: nothing to shake then.
+        if (CanvPlateau->PicIDNo(IdSprite::Capot) >= 0)
+            CanvPlateau->VibrerCapot(true);
     }
     Fncts::DrapMenu = true;
     EnableMenuBoutons();
@@ -114,7 +168,7 @@ bool WinMain::_FichierEnregistrerPartie_Action()
     if (cible.isEmpty())
         return true;
     if (app->PrefsEcrire(cible, false)) {
-        app->FichPartie = cible;
+        app->FichPartie = Fncts::CheminAbsolu(cible);
         DebCoup = NoCoup;
     }
     return true;

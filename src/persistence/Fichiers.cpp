@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -149,9 +151,61 @@ QString DocumentArgument(const QString& argument)
     if (argument.startsWith(QLatin1String("file:"))) {
         const QUrl url(argument);
         if (url.isLocalFile())
-            return url.toLocalFile();
+            return CheminAbsolu(url.toLocalFile());
     }
-    return QFileInfo(argument).absoluteFilePath();
+    return CheminAbsolu(argument);
+}
+
+QString CheminAbsolu(const QString& item)
+{
+    if (item.isEmpty())
+        return QString();
+    QString chemin = QDir::cleanPath(QFileInfo(item).absoluteFilePath());
+    // The parent of the root is the root: "/../x" is "/x".
+    while (chemin == QLatin1String("/..") || chemin.startsWith(QLatin1String("/../")))
+        chemin.remove(0, 3);
+    return chemin.isEmpty() ? QStringLiteral("/") : chemin;
+}
+
+QString CibleEcriture(const QString& item)
+{
+    if (item.isEmpty())
+        return QString();
+    const QFileInfo info(item);
+    QString cible = item;
+    if (info.isSymLink()) {
+        // A chain of links ends at canonicalFilePath when it leads somewhere; a broken
+        // link is written at the place it names, and so becomes whole again.
+        cible = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+        if (cible.isEmpty())
+            return QString();
+    }
+    const QFileInfo infoCible(cible);
+    if (infoCible.isSymLink())
+        return QString();  // a broken link leading to another link: nothing sure to write
+    if (infoCible.exists() && !infoCible.isFile())
+        return QString();
+    return cible;
+}
+
+int NettoyerTemporaires(const QString& dossier, const QString& nomFichier, const QDateTime& maintenant)
+{
+    static const QRegularExpression suffixe(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QDir d(dossier);
+    const QStringList noms = d.entryList({nomFichier + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    int enleves = 0;
+    for (const QString& nom : noms) {
+        if (!suffixe.match(nom.mid(nomFichier.size())).hasMatch())
+            continue;
+        const QFileInfo info(d.filePath(nom));
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        if (info.lastModified().secsTo(maintenant) <= AgeTemporaireMax)
+            continue;
+        if (QFile::remove(info.filePath()))
+            ++enleves;
+    }
+    return enleves;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -35,7 +36,24 @@ QString GetFitemAbsPath(const QString& chemin, bool dernierLitteral);
 // Where the choosers start when there is no document yet: Documents, or the program's folder.
 QString DossierDocuments();
 
-// A command-line argument as the path of a document (desktop files may pass file URLs).
+// A command-line argument as the path of a document (desktop files may pass file URLs),
+// absolute as CheminAbsolu makes it.
 QString DocumentArgument(const QString& argument);
+
+// The item's absolute path with "." and ".." resolved by name (above the root is the
+// root) and symbolic links kept: the form in which a document is remembered.
+QString CheminAbsolu(const QString& item);
+
+// Where a write meant for item goes: item itself when it is a regular file or nothing
+// yet, the file a symbolic link leads to (so that the link stays a link). Empty when it is
+// or leads to anything else (a folder, a pipe, a socket, a device), which is never
+// replaced nor written through.
+QString CibleEcriture(const QString& item);
+
+// The temporary files that an atomic write of nomFichier leaves beside it when the
+// program is killed at the last moment ("<nomFichier>.XXXXXX"). Those last modified more
+// than a minute before maintenant are removed; the number removed is returned.
+int NettoyerTemporaires(const QString& dossier, const QString& nomFichier, const QDateTime& maintenant);
+inline constexpr int AgeTemporaireMax = 60;  // seconds
 
 }

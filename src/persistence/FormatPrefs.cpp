@@ -1,7 +1,5 @@
 #include "persistence/FormatPrefs.h"
 
-#include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <limits>
 
@@ -57,6 +55,21 @@ QString joindre(const std::array<qint16, N>& valeurs)
     for (qint16 v : valeurs)
         champs << QString::number(v);
     return champs.join(Tab);
+}
+
+// What a damaged byte becomes when a line is decoded.
+constexpr QChar Remplacement = QChar(QChar::ReplacementCharacter);
+
+// A text file, even with a few damaged bytes: no NUL byte (UTF-16 and UTF-32 text, and
+// nearly every binary file, hold some), no byte-order mark of those encodings, and most
+// of it valid UTF-8.
+bool estDuTexte(const QByteArray& octets)
+{
+    if (octets.contains('\0') || octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF"))
+        return false;
+    const QString texte = QString::fromUtf8(octets);
+    const qsizetype abimes = texte.count(Remplacement);
+    return abimes * 8 <= texte.size();
 }
 
 bool colonneUtilisee(int c, int nbTrous)
@@ -158,21 +171,26 @@ QByteArray Ecrire(const Contenu& c)
 Lecture Lire(const QByteArray& octets)
 {
     Lecture l;
-    if (octets.size() > TailleMax)
-        return l;
-    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString texte = decodeur.decode(octets);
-    if (decodeur.hasError())
+    if (octets.size() > TailleMax || !estDuTexte(octets))
         return l;
     l.lisible = true;
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
 
-    // The writer ends every line with "\n"; files edited elsewhere may use "\r\n" or "\r".
-    static const QRegularExpression finDeLigne(QStringLiteral("\r\n|\r|\n"));
-    QStringList lignes = texte.split(finDeLigne);
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
+    // Line by line, so that a damaged byte spoils its own line only: it becomes U+FFFD
+    // and the line is then ignored like an unknown one. The writer ends every line with
+    // "\n"; files edited elsewhere may use "\r\n" or "\r".
+    QStringList lignes;
+    qsizetype debut = 0;
+    if (octets.startsWith("\xEF\xBB\xBF"))
+        debut = 3;
+    while (debut < octets.size()) {
+        qsizetype fin = debut;
+        while (fin < octets.size() && octets.at(fin) != '\n' && octets.at(fin) != '\r')
+            ++fin;
+        lignes << QString::fromUtf8(octets.mid(debut, fin - debut));
+        if (fin + 1 < octets.size() && octets.at(fin) == '\r' && octets.at(fin + 1) == '\n')
+            ++fin;
+        debut = fin + 1;
+    }
 
     Partie p;
     bool partieTrouvee = false;
@@ -184,7 +202,7 @@ Lecture Lire(const QByteArray& octets)
     for (int n = 0; n < lignes.size(); ++n) {
         const QString& ligne = lignes.at(n);
         const qsizetype pos = ligne.indexOf(separateur);
-        if (pos < 0)
+        if (pos < 0 || ligne.contains(Remplacement))
             continue;
         const QString cle = ligne.left(pos);
         const QString valeur = ligne.mid(pos + separateur.size());

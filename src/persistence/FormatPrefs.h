@@ -95,7 +95,8 @@ QByteArray Ecrire(const Contenu& c);
 // What a file says. A setting is there only when its line was met with a sound value;
 // a value out of range is left out as if its line were missing.
 struct Lecture {
-    // Small enough and valid UTF-8: otherwise nothing else was looked at.
+    // Small enough and text (UTF-8, a few damaged bytes allowed, each of which spoils its
+    // own line only): otherwise nothing else was looked at.
     bool lisible = false;
 
     std::optional<QDateTime> DateLaunch;

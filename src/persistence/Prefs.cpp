@@ -180,7 +180,14 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
     // failed write leaves the previous file as it was. Unbuffered, because a buffered
     // QSaveFile reports a write cut short by a full disk as a success.
     const QByteArray octets = FormatPrefs::Ecrire(c);
-    QSaveFile f(fichier);
+    // Never through a pipe, a socket or a device, nor over a folder; a link to a file is
+    // written at its target and stays a link.
+    const QString cible = Fncts::CibleEcriture(fichier);
+    if (cible.isEmpty()) {
+        signalerErreur(Localisation::Txt_ErreurEcritFich(), modePrefs);
+        return modePrefs;
+    }
+    QSaveFile f(cible);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.commit()) {
         signalerErreur(Localisation::Txt_ErreurEcritFich(), modePrefs);
         return modePrefs;

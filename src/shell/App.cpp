@@ -1,11 +1,16 @@
 #include "shell/App.h"
 
 #include "game/WinMain.h"
+#include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/texts/Langue.h"
 
+#include <QDir>
 #include <QLibraryInfo>
+#include <QSessionManager>
 #include <QStandardPaths>
+
+#include <cstdlib>
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -17,6 +22,20 @@ App::App(int& argc, char** argv)
     setDesktopFileName(QStringLiteral(PIONCODE_APP_ID));
     DossierPrefSysteme = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     DossierApplication = QCoreApplication::applicationDirPath();
+    SortieImmediate = [](int statut) { std::_Exit(statut); };
+
+    // The session manager asks for the data before it ends the session (and also when it
+    // only saves the session, which then goes on): the game as it stands goes to the
+    // resume file. The end itself arrives as a quit or as SIGTERM, and a quit that came
+    // that way, not through the main window, writes the resume file as the Quit command does.
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        if (winMain && initProg && !DrapOkQuit && !DossierPref.isEmpty())
+            PrefsEcrire(QDir(DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
+    });
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (winMain && initProg && !DrapOkQuit)
+            winMain->Event_Close();
+    });
 }
 
 App::~App() = default;
@@ -86,4 +105,24 @@ bool App::VerifCouleurs(bool ListeLue)
             coul[i] = static_cast<qint16>(i);
     }
     return ok ? ListeLue : false;
+}
+
+void App::QuitterCommeLaCommande()
+{
+    if (winMain == nullptr) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    const bool occupe = !Fncts::DrapMenu || OpEnCours || Fncts::DrapDiagBox || QApplication::activeModalWidget() != nullptr
+                        || QApplication::activePopupWidget() != nullptr;
+    // The resume file is written once; an open control window is recorded as open.
+    if (!DrapOkQuit)
+        winMain->Event_Close();
+    if (occupe) {
+        // A modal window or an animation has its own loop, which would go on after the
+        // main loop is told to end: end here, the game written.
+        SortieImmediate(0);
+        return;
+    }
+    QCoreApplication::quit();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTranslator>
 
+#include <functional>
+
 class WinMain;
 
 // The application object: settings and application-wide flags. Building it does no
@@ -56,6 +58,18 @@ public:
     // A document that arrived before the end of start-up; empty when none.
     QString MemCetElt;
 
+    // Documents handed over by a second launch (possibly none): the window comes to the
+    // front and each document goes the way of a document opened from the desktop.
+    void DocumentsRecus(const QStringList& documents);
+
+    // A termination signal or the end of the session: the program ends as the Quit
+    // command ends it, the resume file written once with the state as it stands. When an
+    // operation or a modal window runs, the program ends at once after the write, through
+    // SortieImmediate.
+    void QuitterCommeLaCommande();
+    // How a busy program ends after its final save; std::_Exit by default. Tests record.
+    std::function<void(int)> SortieImmediate;
+
     // Gives every sound effect the volume VolSon.
     void DefVolSon();
 
@@ -80,6 +94,8 @@ public:
 protected:
     // Documents that the desktop asks the program to open arrive as file-open events.
     bool event(QEvent* e) override;
+    // Files dropped on the main window (which installs this filter) open as documents.
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     QTranslator traduction;

@@ -2,6 +2,7 @@
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
+#include "persistence/Fichiers.h"
 #include "shell/App.h"
 #include "shell/Demarrage.h"
 #include "shell/Fncts.h"
@@ -35,6 +36,10 @@ WinMain::WinMain(QWidget* parent)
     setWindowTitle(QStringLiteral("Pioncode"));
     if (App* app = App::instance(); app && app->winMain == nullptr)
         app->winMain = this;
+    // Saved games dropped on the window open as documents (App's filter).
+    setAcceptDrops(true);
+    if (App* app = App::instance())
+        installEventFilter(app);
 
     CanvPlateau = new DragCanvas(this);
     CanvPlateau->setObjectName(QStringLiteral("CanvPlateau"));
@@ -102,7 +107,10 @@ void WinMain::Event_Open()
     // position must be checked against the real size, menu bar included.
     adjustSize();
 
-    // The system's preferences folder, or one beside the program.
+    // The system's preferences folder (the XDG config home, made with its parents on an
+    // account that has none yet), or one beside the program when it cannot be made.
+    if (!app->DossierPrefSysteme.isEmpty() && !QFileInfo::exists(app->DossierPrefSysteme))
+        QDir().mkpath(app->DossierPrefSysteme);
     if (dossierExiste(app->DossierPrefSysteme))
         app->DossierPref = app->DossierPrefSysteme;
     else if (!app->DossierApplication.isEmpty())
@@ -122,6 +130,9 @@ void WinMain::Event_Open()
         close();
         return;
     }
+
+    // What a write killed at its last moment left beside the resume file.
+    Fncts::NettoyerTemporaires(app->DossierPref, QString::fromLatin1(Demarrage::NomFichierPrefs), app->DateDuJour);
 
     const QString fichierPrefs = QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
     const bool restauree = app->PrefsLire(fichierPrefs, true);

@@ -1,0 +1,74 @@
+#include "shell/Signaux.h"
+
+#include <QSocketNotifier>
+
+#include <array>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array<int, 3> Signaux{SIGTERM, SIGHUP, SIGINT};
+
+int paire[2] = {-1, -1};
+volatile std::sig_atomic_t dejaRecu = 0;
+struct sigaction anciennes[Signaux.size()];
+
+// Only async-signal-safe calls here: the main thread does the real work.
+extern "C" void gestionnaire(int signal)
+{
+    if (dejaRecu)
+        ::_exit(SignauxDeFin::StatutSecondSignal(signal));
+    dejaRecu = 1;
+    const unsigned char octet = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t n = ::write(paire[0], &octet, 1);
+}
+
+}
+
+SignauxDeFin::SignauxDeFin(QObject* parent)
+    : QObject(parent)
+{
+    if (paire[0] >= 0)
+        return;  // one per process
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paire) != 0) {
+        paire[0] = paire[1] = -1;
+        return;
+    }
+    ::fcntl(paire[0], F_SETFL, ::fcntl(paire[0], F_GETFL) | O_NONBLOCK);
+    dejaRecu = 0;
+    notificateur = new QSocketNotifier(paire[1], QSocketNotifier::Read, this);
+    connect(notificateur, &QSocketNotifier::activated, this, &SignauxDeFin::lire);
+
+    struct sigaction action {};
+    action.sa_handler = gestionnaire;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < Signaux.size(); ++i)
+        ::sigaction(Signaux[i], &action, &anciennes[i]);
+}
+
+SignauxDeFin::~SignauxDeFin()
+{
+    if (notificateur == nullptr)
+        return;
+    for (std::size_t i = 0; i < Signaux.size(); ++i)
+        ::sigaction(Signaux[i], &anciennes[i], nullptr);
+    delete notificateur;
+    ::close(paire[0]);
+    ::close(paire[1]);
+    paire[0] = paire[1] = -1;
+    dejaRecu = 0;
+}
+
+void SignauxDeFin::lire()
+{
+    unsigned char octet = 0;
+    if (::read(paire[1], &octet, 1) != 1)
+        return;
+    if (surSignal)
+        surSignal(octet);
+}
