@@ -4,6 +4,7 @@
 #include "board/DragCanvas.h"
 #include "game/WinMain.h"
 #include "shell/App.h"
+#include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
@@ -116,12 +117,32 @@ void BM_NouvellePartie(benchmark::State& state)
 }
 BENCHMARK(BM_NouvellePartie)->Unit(benchmark::kMicrosecond);
 
+// Writes into dossier the resume file of a player who has given and checks for updates
+// by hand: a launch then shows no window of its own and asks no server.
+void ecrireReprise(const QString& dossier)
+{
+    App* app = App::instance();
+    app->winMain = nullptr;
+    WinMain modele;
+    modele.CanvPlateau_Open();
+    modele.ChargerSkin();
+    Fncts::DrapMenu = false;
+    modele.Initialisation(true, 0);
+    app->DejaDonne = true;
+    app->AutoCheckUpdt = false;
+    app->WinCtrlOpen = false;
+    app->PrefsEcrire(QDir(dossier).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
+    app->winMain = nullptr;
+}
+
 void BM_Demarrage(benchmark::State& state)
 {
-    // From nothing to a shown main window with a new game, preferences folder included.
+    // From nothing to a shown main window with the game resumed, preferences folder
+    // included, as a player's every launch after the first.
     QTemporaryDir dossier;
     App* app = App::instance();
     app->DossierPrefSysteme = dossier.path();
+    ecrireReprise(dossier.path());
     for (auto _ : state) {
         app->winMain = nullptr;
         WinMain w;

@@ -1,11 +1,13 @@
 #include "shell/QtPlatform.h"
 
+#include "game/WinMain.h"
 #include "shell/Son.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSoundEffect>
@@ -13,6 +15,15 @@
 #include <QUrl>
 
 namespace {
+// Dialogs belong to the main window: Qt centres them on it and keeps them on screen.
+// While it is hidden they have no parent and are centred on the screen; never on the
+// control window, which is small and may sit at the edge of the screen.
+QWidget* parentDialogues()
+{
+    WinMain* w = WinMain::Principale();
+    return (w != nullptr && w->isVisible()) ? w : nullptr;
+}
+
 // Texts keep the carriage returns of their tables; Qt labels break lines on '\n'.
 QString lignes(QString texte)
 {
@@ -53,14 +64,14 @@ void QtPlatform::beep()
 
 void QtPlatform::messageBox(const QString& texte)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, parentDialogues());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 qint16 QtPlatform::dialogue(const DialogueMessage& d)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(parentDialogues());
     box.setWindowTitle(QString());
     box.setIcon(d.icone == 1 ? QMessageBox::Warning : QMessageBox::Information);
     box.setTextFormat(Qt::PlainText);
@@ -73,13 +84,20 @@ qint16 QtPlatform::dialogue(const DialogueMessage& d)
         : static_cast<QAbstractButton*>(box.addButton(d.btnAction, QMessageBox::AcceptRole));
     box.setDefaultButton(qobject_cast<QPushButton*>(action));
     QAbstractButton* annuler = nullptr;
-    if (!d.btnAnnuler.isEmpty()) {
+    if (!d.btnAnnuler.isEmpty())
         annuler = box.addButton(d.btnAnnuler, QMessageBox::RejectRole);
-        box.setEscapeButton(annuler);
-    }
     QAbstractButton* alternatif = nullptr;
     if (!d.btnAlternatif.isEmpty())
         alternatif = box.addButton(d.btnAlternatif, QMessageBox::DestructiveRole);
+    // Escape always takes the choice that changes nothing, whatever its role.
+    const qint16 echap = ReponseEchap(d);
+    box.setEscapeButton(echap == 1 ? action : echap == 2 ? annuler : alternatif);
+
+    // The informative label guesses its format: a tag in text from a file or the network
+    // would turn it into rich text. Every label of the box shows plain text.
+    const auto etiquettes = box.findChildren<QLabel*>();
+    for (QLabel* e : etiquettes)
+        e->setTextFormat(Qt::PlainText);
 
     box.exec();
     QAbstractButton* clique = box.clickedButton();
@@ -143,12 +161,12 @@ void QtPlatform::ouvrirUrl(const QUrl& url)
 
 QString QtPlatform::choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), invite, dossier, filtre);
+    return QFileDialog::getOpenFileName(parentDialogues(), invite, dossier, filtre);
 }
 
 QString QtPlatform::choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose)
 {
-    QFileDialog choix(QApplication::activeWindow(), invite, dossier);
+    QFileDialog choix(parentDialogues(), invite, dossier);
     choix.setAcceptMode(QFileDialog::AcceptSave);
     choix.setFileMode(QFileDialog::AnyFile);
     // The suggested name's extension is the document type's: a name typed without it
