@@ -1,10 +1,10 @@
 // Speed and memory of the real game board: the busiest game the rules allow
 // (6 holes, 12 colours, 15 attempts answered, the 16th being composed).
 // Run offscreen from the build folder: ./bench/bench_partie
+#include "Reprise.h"
 #include "board/DragCanvas.h"
 #include "game/WinMain.h"
 #include "shell/App.h"
-#include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
@@ -116,24 +116,6 @@ void BM_NouvellePartie(benchmark::State& state)
         w->Initialisation(true, 0);
 }
 BENCHMARK(BM_NouvellePartie)->Unit(benchmark::kMicrosecond);
-
-// Writes into dossier the resume file of a player who has given and checks for updates
-// by hand: a launch then shows no window of its own and asks no server.
-void ecrireReprise(const QString& dossier)
-{
-    App* app = App::instance();
-    app->winMain = nullptr;
-    WinMain modele;
-    modele.CanvPlateau_Open();
-    modele.ChargerSkin();
-    Fncts::DrapMenu = false;
-    modele.Initialisation(true, 0);
-    app->DejaDonne = true;
-    app->AutoCheckUpdt = false;
-    app->WinCtrlOpen = false;
-    app->PrefsEcrire(QDir(dossier).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
-    app->winMain = nullptr;
-}
 
 void BM_Demarrage(benchmark::State& state)
 {

@@ -361,7 +361,7 @@ namespace {
 // taille bytes after "fmt ".
 QByteArray enTeteCoupee(int taille)
 {
-    QByteArray octets("RIFF\x40\0\0\0WAVE");
+    QByteArray octets("RIFF\x40\0\0\0WAVE", 12);
     octets += QByteArray(36 - octets.size(), 'x');
     QByteArray fmt("fmt \x10\0\0\0data\x44\xAC\0\0\x88\x58\x01\0\x02\0\x10\0", 24);
     return octets + fmt.left(taille);

@@ -1,16 +1,18 @@
 #include "shell/QtPlatform.h"
 
 #include "game/WinMain.h"
+#include "shell/LecteurSons.h"
 #include "shell/Son.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 
@@ -38,8 +40,8 @@ QtPlatform::QtPlatform()
     horloge.start();
 }
 
-// The sound effects belong to the application object and go with it: the platform is a
-// static that outlives it, and an effect must not outlive the application.
+// The sound player is left to the end of the process: the platform is a static that
+// outlives the application object, which takes the effects with it.
 QtPlatform::~QtPlatform() = default;
 
 quint64 QtPlatform::ticks()
@@ -112,46 +114,39 @@ qint16 QtPlatform::dialogue(const DialogueMessage& d)
     return 0;
 }
 
-QSoundEffect* QtPlatform::instanceLibre(const Son& son)
+LecteurSons* QtPlatform::lecteurSons()
 {
-    QList<QPointer<QSoundEffect>>& liste = instances[son.nom()];
-    liste.removeAll(nullptr);
-    for (QSoundEffect* effet : std::as_const(liste)) {
-        if (!sonInstanceEnCours(son, effet))
-            return effet;
+    if (lecteurCherche)
+        return lecteur;
+    lecteurCherche = true;
+    const QDir programme(QCoreApplication::applicationDirPath());
+    const QStringList candidats{programme.filePath(QString::fromLatin1(NomModuleAudio)),
+                                programme.filePath(QStringLiteral("../" PIONCODE_AUDIO_INSTALL_DIR "/")
+                                                   + QString::fromLatin1(NomModuleAudio))};
+    for (const QString& chemin : candidats) {
+        QLibrary module(chemin);
+        if (auto creer = reinterpret_cast<CreerLecteurSons>(module.resolve(SymboleLecteurSons))) {
+            // Kept for the whole run and never unloaded: the effects it made live until
+            // the application object goes.
+            lecteur = creer();
+            break;
+        }
     }
-    auto* effet = new QSoundEffect(QCoreApplication::instance());
-    effet->setSource(QUrl::fromLocalFile(son.fichier()));
-    liste.append(effet);
-    return effet;
+    return lecteur;
 }
 
 void QtPlatform::jouerSon(Son& son)
 {
     if (son.estVide())
         return;
-    QSoundEffect* effet = instanceLibre(son);
-    effet->setVolume(son.volume() / 100.0);
-    effet->play();
-    debuts[effet] = horloge.elapsed();
-}
-
-bool QtPlatform::sonInstanceEnCours(const Son& son, const QSoundEffect* effet) const
-{
-    constexpr qint64 Marge = 250;
-    if (!effet->isPlaying() || effet->status() == QSoundEffect::Error)
-        return false;
-    return son.dureeMs() <= 0 || horloge.elapsed() - debuts.value(effet) < son.dureeMs() + Marge;
+    if (LecteurSons* l = lecteurSons())
+        l->jouer(son);
 }
 
 bool QtPlatform::sonEnCours(const Son& son)
 {
-    const auto liste = instances.value(son.nom());
-    for (const QSoundEffect* effet : liste) {
-        if (effet != nullptr && sonInstanceEnCours(son, effet))
-            return true;
-    }
-    return false;
+    // Nothing plays before the first sound has loaded the player.
+    return lecteur != nullptr && lecteur->enCours(son);
 }
 
 void QtPlatform::ouvrirUrl(const QUrl& url)
