@@ -1,6 +1,7 @@
 #include "shell/QtPlatform.h"
 
 #include "game/WinMain.h"
+#include "shell/FermetureRefusee.h"
 #include "shell/LecteurSons.h"
 #include "shell/Son.h"
 
@@ -66,6 +67,7 @@ void QtPlatform::beep()
 
 void QtPlatform::messageBox(const QString& texte)
 {
+    FermetureRefusee::Installer();
     QMessageBox box(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, parentDialogues());
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -73,6 +75,7 @@ void QtPlatform::messageBox(const QString& texte)
 
 qint16 QtPlatform::dialogue(const DialogueMessage& d)
 {
+    FermetureRefusee::Installer();
     QMessageBox box(parentDialogues());
     box.setWindowTitle(QString());
     box.setIcon(d.icone == 1 ? QMessageBox::Warning : QMessageBox::Information);
