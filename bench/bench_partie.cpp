@@ -1,6 +1,7 @@
 // Speed and memory of the real game board: the busiest game the rules allow
 // (6 holes, 12 colours, 15 attempts answered, the 16th being composed).
 // Run offscreen from the build folder: ./bench/bench_partie
+#include "Reprise.h"
 #include "board/DragCanvas.h"
 #include "game/WinMain.h"
 #include "shell/App.h"
@@ -118,10 +119,12 @@ BENCHMARK(BM_NouvellePartie)->Unit(benchmark::kMicrosecond);
 
 void BM_Demarrage(benchmark::State& state)
 {
-    // From nothing to a shown main window with a new game, preferences folder included.
+    // From nothing to a shown main window with the game resumed, preferences folder
+    // included, as a player's every launch after the first.
     QTemporaryDir dossier;
     App* app = App::instance();
     app->DossierPrefSysteme = dossier.path();
+    ecrireReprise(dossier.path());
     for (auto _ : state) {
         app->winMain = nullptr;
         WinMain w;

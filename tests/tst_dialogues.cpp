@@ -47,8 +47,8 @@ private Q_SLOTS:
     // --- Every modal window ---
     void chaqueFenetreNeSeFermeQueParSesBoutons_data();
     void chaqueFenetreNeSeFermeQueParSesBoutons();
-    void echapAnnuleLesDialoguesEtNeFermePasLAPropos_data();
-    void echapAnnuleLesDialoguesEtNeFermePasLAPropos();
+    void echapAnnuleLesDialoguesEtFermeLAProposParOk_data();
+    void echapAnnuleLesDialoguesEtFermeLAProposParOk();
 
     // --- New-game dialog ---
     void leDialogueDeNouvellePartieMontreLesOptionsCourantes_data();
@@ -179,7 +179,7 @@ void TestDialogues::chaqueFenetreNeSeFermeQueParSesBoutons()
     QVERIFY(w().AppleApropos() == nullptr || w().AppleApropos()->isEnabled());
 }
 
-void TestDialogues::echapAnnuleLesDialoguesEtNeFermePasLAPropos_data()
+void TestDialogues::echapAnnuleLesDialoguesEtFermeLAProposParOk_data()
 {
     QTest::addColumn<QString>("fenetre");
     QTest::addColumn<bool>("fermee");
@@ -187,10 +187,11 @@ void TestDialogues::echapAnnuleLesDialoguesEtNeFermePasLAPropos_data()
 
     QTest::newRow("new-game dialog: Escape is Annuler") << QStringLiteral("WinNouvPart") << true << 0;
     QTest::newRow("preferences dialog: Escape is Annuler") << QStringLiteral("WinPref") << true << 0;
-    QTest::newRow("about window: no cancel button, Escape beeps") << QStringLiteral("WinInfos") << false << 1;
+    QTest::newRow("about window: Escape is Ok") << QStringLiteral("WinInfos") << true << 0;
+    QTest::newRow("donation reminder: Escape is Ok, later") << QStringLiteral("rappel") << true << 0;
 }
 
-void TestDialogues::echapAnnuleLesDialoguesEtNeFermePasLAPropos()
+void TestDialogues::echapAnnuleLesDialoguesEtFermeLAProposParOk()
 {
     QFETCH(QString, fenetre);
     QFETCH(bool, fermee);
@@ -210,10 +211,15 @@ void TestDialogues::echapAnnuleLesDialoguesEtNeFermePasLAPropos()
         w()._FichierNouvellePartie_Action();
     else if (fenetre == QLatin1String("WinPref"))
         w()._FichierPreferences_Action();
-    else
+    else if (fenetre == QLatin1String("WinInfos"))
         w().MontrerAPropos();
+    else
+        w().RappelDon();
 
-    QCOMPARE(f().fenetresModales, QStringList{fenetre});
+    QCOMPARE(f().fenetresModales, QStringList{fenetre == QLatin1String("rappel") ? QStringLiteral("WinInfos") : fenetre});
+    // Nothing given, nothing opened.
+    QCOMPARE(app->DejaDonne, donneAvant);
+    QCOMPARE(f().urls, QList<QUrl>());
     if (fenetre == QLatin1String("WinNouvPart"))
         QCOMPARE(w().ReponseAlerte, false);
     QCOMPARE(app->VolSon, qint16(55));

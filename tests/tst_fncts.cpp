@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +47,9 @@ private Q_SLOTS:
 
     void leVraiDialogueMontreRolesLegendesEtTexteBrut();
     void leVraiDialogueRendAnnulerSurEchap();
+    void echapDuVraiDialogueChoisitCeQuiNeChangeRien_data();
+    void echapDuVraiDialogueChoisitCeQuiNeChangeRien();
+    void leVraiDialogueMontreToutEnTexteBrut();
     void leVraiDialogueRendLAlternatif();
 
 private:
@@ -375,6 +379,59 @@ void TestFncts::leVraiDialogueRendAnnulerSurEchap()
     QCOMPARE(r, qint16(2));
     QCOMPARE(nbBoutons, 2);
     QCOMPARE(icone, QMessageBox::Information);
+}
+
+void TestFncts::echapDuVraiDialogueChoisitCeQuiNeChangeRien_data()
+{
+    QTest::addColumn<QStringList>("boutons");
+    QTest::addColumn<int>("echap");
+    QTest::addColumn<int>("reponse");
+
+    const QString a = QStringLiteral("Ok"), c = QStringLiteral("Historique"), t = QStringLiteral("Site");
+    QTest::newRow("one button: it") << QStringList{a, QString(), QString()} << 0 << 1;
+    QTest::newRow("cancel given: cancel") << QStringList{a, c, QString()} << 0 << 2;
+    QTest::newRow("three buttons: cancel") << QStringList{a, c, t} << 0 << 2;
+    QTest::newRow("harmless action with a cancel role: action") << QStringList{a, c, QString()} << 1 << 1;
+    QTest::newRow("harmless alternate: alternate") << QStringList{a, c, t} << 3 << 3;
+    QTest::newRow("a button not given: the default") << QStringList{a, QString(), QString()} << 3 << 1;
+}
+
+void TestFncts::echapDuVraiDialogueChoisitCeQuiNeChangeRien()
+{
+    QFETCH(QStringList, boutons);
+    QFETCH(int, echap);
+    QFETCH(int, reponse);
+
+    installerPlatform(nullptr);
+    quandLaBoiteParait([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+
+    const qint16 r = Fncts::MyDialogBox(QStringLiteral("Question"), QString(), boutons.at(0), boutons.at(1),
+                                        boutons.at(2), 0, static_cast<qint16>(echap));
+
+    QCOMPARE(r, qint16(reponse));
+}
+
+void TestFncts::leVraiDialogueMontreToutEnTexteBrut()
+{
+    // A version line or notes from a server: every label shows its tags as text.
+    installerPlatform(nullptr);
+    const QString explication = QStringLiteral("v.<b>9</b><img src=/etc/x.png>\n<a href=\"http://x\">lien</a>");
+    QStringList formats;
+    QString info;
+    quandLaBoiteParait([&](QMessageBox* box) {
+        info = box->informativeText();
+        const auto etiquettes = box->findChildren<QLabel*>();
+        for (const QLabel* e : etiquettes) {
+            if (!e->text().isEmpty())
+                formats << QString::number(int(e->textFormat()));
+        }
+        box->buttons().constFirst()->click();
+    });
+
+    Fncts::MyDialogBox(QStringLiteral("<i>Nouvelle</i>"), explication, QStringLiteral("Ok"), QString(), QString(), 0);
+
+    QCOMPARE(info, explication);
+    QCOMPARE(formats, QStringList(2, QString::number(int(Qt::PlainText))));
 }
 
 void TestFncts::leVraiDialogueRendLAlternatif()

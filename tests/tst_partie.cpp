@@ -70,6 +70,9 @@ private Q_SLOTS:
     void unPionAbsentDeSonTrouEstRapporte();
     void laReponseDUnePartieFinieNeChangePlus();
     void unClicPendantLaValidationEstRefuse();
+    void laReponseViveNAttendNiNeTraiteRien_data();
+    void laReponseViveNAttendNiNeTraiteRien();
+    void unGlisserArriveJusteApresUnDepotEstPris();
     void sansEffetsSonoresUnePartieEstMuette();
     void unePartieMouvementeeNeRapporteRien_data();
     void unePartieMouvementeeNeRapporteRien();
@@ -474,8 +477,8 @@ void TestPartie::copierLEssaiPrecedent()
     if (copie) {
         QCOMPARE(p->ligne(), p->ligne(w.NoCoup - 1));
         QCOMPARE(p->f().sons, QStringList{QStringLiteral("Diapo")});
-        // The live answer's pause, then 40 ticks to see the copy.
-        QCOMPARE(p->f().ticks() - t0, quint64(10 + 40));
+        // 40 ticks to see the copy; the live answer itself does not wait.
+        QCOMPARE(p->f().ticks() - t0, quint64(40));
     } else {
         QCOMPARE(p->ligne(), avant);
         QCOMPARE(p->f().sons, QStringList{QStringLiteral("Pouet")});
@@ -704,8 +707,8 @@ void TestPartie::creerCombinaisonApresLaFinRejoueLeMemeCode()
     QCOMPARE(p->nombre(-2), 0);
     // Built open: the hood only comes down, half a second later.
     QCOMPARE(p->f().sons, QStringList{QStringLiteral("WindUp")});
-    // After the live answer of the new board (10 ticks) and the half second open.
-    QCOMPARE(p->f().momentsSons.first(), t0 + 10 + 30);
+    // After the half second open (the live answer of the new board does not wait).
+    QCOMPARE(p->f().momentsSons.first(), t0 + 30);
     QCOMPARE(c.nbImagesAnimees() - images, quint64(21));
     QCOMPARE(p->position(-12), QPoint(114, 30));
     QCOMPARE(p->position(-9), QPoint(116, 435));
@@ -902,6 +905,67 @@ void TestPartie::unClicPendantLaValidationEstRefuse()
     // The board takes the next click as usual.
     p->poser(p->couleur(4), 2);
     QCOMPARE(p->ligne(), p->rangee({-1, 4, -1, -1}));
+    QCOMPARE(p->f().boites, QStringList());
+}
+
+void TestPartie::laReponseViveNAttendNiNeTraiteRien_data()
+{
+    QTest::addColumn<bool>("afficher");
+    QTest::addColumn<quint64>("ticks");
+    QTest::addColumn<bool>("evenements");
+
+    // Validation: 10 ticks after the first sound, then 20 per peg (3 pegs here), and the
+    // event loop runs after each slot. The live answer: no wait, no event handled.
+    QTest::newRow("validation keeps its timings") << true << quint64(10 + 20 * 3) << true;
+    QTest::newRow("live answer is instant") << false << quint64(0) << false;
+}
+
+void TestPartie::laReponseViveNAttendNiNeTraiteRien()
+{
+    QFETCH(bool, afficher);
+    QFETCH(quint64, ticks);
+    QFETCH(bool, evenements);
+
+    p->nouvellePartie(4, 6, 1, {0, 1, 2, 3});
+    WinMain& w = p->fenetre();
+    p->composer(p->rangee({0, 2, 1, 5}));
+    p->f().effacer();
+    Fncts::DrapMenu = false;
+
+    w.AffichageReponse(afficher, !afficher);
+
+    Fncts::DrapMenu = true;
+    QCOMPARE(p->f().ticksAttendus, ticks);
+    QCOMPARE(p->f().evenementsTraites > 0, evenements);
+    QCOMPARE(p->f().boites, QStringList());
+}
+
+void TestPartie::unGlisserArriveJusteApresUnDepotEstPris()
+{
+    // A hand starts the next drag while the drop is still being handled: its press waits
+    // in the event queue and is taken once the drop has ended, not refused as busy.
+    p->nouvellePartie(4, 6, 1, {0, 1, 2, 3});
+    DragCanvas& c = p->toile();
+    const QPoint de = p->pioche(p->couleur(4));
+    const QPoint vers = p->trou(2);
+    auto poster = [&c](QEvent::Type type, QPoint q, Qt::MouseButtons boutons) {
+        QCoreApplication::postEvent(&c, new QMouseEvent(type, QPointF(q), QPointF(c.mapToGlobal(q)), Qt::LeftButton, boutons,
+                                                        Qt::NoModifier));
+    };
+    poster(QEvent::MouseButtonPress, de, Qt::LeftButton);
+    poster(QEvent::MouseMove, (de + vers) / 2, Qt::LeftButton);
+    poster(QEvent::MouseMove, vers, Qt::LeftButton);
+    poster(QEvent::MouseButtonRelease, vers, Qt::NoButton);
+    p->f().traiterVraimentEvenements = true;
+
+    p->poser(p->couleur(1), 1);
+
+    QCOMPARE(p->ligne(), p->rangee({1, -1, -1, -1}));
+    QCoreApplication::processEvents();
+    p->f().traiterVraimentEvenements = false;
+    QCOMPARE(p->ligne(), p->rangee({1, 4, -1, -1}));
+    QCOMPARE(App::instance()->OpEnCours, false);
+    QCOMPARE(Fncts::DrapMenu, true);
     QCOMPARE(p->f().boites, QStringList());
 }
 

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void defVolSonDonneLeVolumeATousLesSons();
     void unSonRejoueSeSuperposeAuPremier();
     void laDureeDUnSonVientDeSonEnTete();
+    void uneEnTeteCoupeeNeSeLitPasAuDela_data();
+    void uneEnTeteCoupeeNeSeLitPasAuDela();
 
 private:
     std::unique_ptr<PlatformeDeTest> plateforme;
@@ -352,6 +354,43 @@ void TestRessources::laDureeDUnSonVientDeSonEnTete()
     f.close();
     QCOMPARE(Son::DureeWav(abime), 0);
     QCOMPARE(Son::DureeWav(dossier.filePath(QStringLiteral("absent.wav"))), 0);
+}
+
+namespace {
+// A WAV header whose "fmt " chunk starts at 36 and holds the "data" mark; the file ends
+// taille bytes after "fmt ".
+QByteArray enTeteCoupee(int taille)
+{
+    QByteArray octets("RIFF\x40\0\0\0WAVE", 12);
+    octets += QByteArray(36 - octets.size(), 'x');
+    QByteArray fmt("fmt \x10\0\0\0data\x44\xAC\0\0\x88\x58\x01\0\x02\0\x10\0", 24);
+    return octets + fmt.left(taille);
+}
+}
+
+void TestRessources::uneEnTeteCoupeeNeSeLitPasAuDela_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("duree");
+
+    // Bytes per second (88200) is the 4-byte field at fmt + 16: all four must be there.
+    QTest::newRow("cut 2 bytes into bytes per second") << enTeteCoupee(18) << 0;
+    QTest::newRow("cut 1 byte short of it") << enTeteCoupee(19) << 0;
+    QTest::newRow("whole field read") << enTeteCoupee(20) << int(quint64(0xAC44) * 1000 / 88200);
+}
+
+void TestRessources::uneEnTeteCoupeeNeSeLitPasAuDela()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(int, duree);
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("coupe.wav"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    f.close();
+    QCOMPARE(Son::DureeWav(chemin), duree);
 }
 
 PIONCODE_TEST_MAIN(TestRessources)

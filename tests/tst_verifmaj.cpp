@@ -9,6 +9,7 @@
 #include "support/FakePlatform.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -77,6 +78,37 @@ private:
 };
 }
 
+// Answers with headers, then one byte at every period for ever: only a deadline on the
+// whole request ends it.
+class ServeurGoutteAGoutte : public QObject {
+public:
+    ServeurGoutteAGoutte()
+    {
+        connect(&serveur, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = serveur.nextPendingConnection()) {
+                ++connexions;
+                connect(s, &QTcpSocket::readyRead, s, [s] {
+                    s->readAll();
+                    if (s->property("repondu").toBool())
+                        return;
+                    s->setProperty("repondu", true);
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 60000\r\n\r\nR");
+                    auto* goutte = new QTimer(s);
+                    connect(goutte, &QTimer::timeout, s, [s] { s->write("e"); });
+                    goutte->start(100);
+                });
+            }
+        });
+    }
+    bool ecouter() { return serveur.listen(QHostAddress::LocalHost); }
+    QString adresse() const { return QStringLiteral("http://127.0.0.1:%1").arg(serveur.serverPort()); }
+
+    int connexions = 0;
+
+private:
+    QTcpServer serveur;
+};
+
 class TestVerifMaJ : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -94,6 +126,11 @@ private Q_SLOTS:
     void unServeurInjoignableEstSignale();
     void uneSeuleRequeteALaFois();
     void laCommandeDuMenuRepondToujours();
+    void unServeurQuiEgreneAtteintLeDelai_data();
+    void unServeurQuiEgreneAtteintLeDelai();
+    void uneVerificationPendantUneAutreLaRejoint();
+    void uneVerificationPendantQuUnResultatAttendLeRejoint();
+    void lesBalisesDuFichierRestentDuTexte();
 
 private:
     // Hands text to the check as the timer does, with the program's texts.
@@ -120,6 +157,7 @@ void TestVerifMaJ::cleanup()
     w.reset();
     plateforme.reset();
     VerifMaJ::DefinirServeur(serveurAvant);
+    VerifMaJ::DefinirDelai(0);
     Fncts::TexteVerMaJ.clear();
     Fncts::AlertVerAjour = true;
 }
@@ -460,6 +498,112 @@ void TestVerifMaJ::laCommandeDuMenuRepondToujours()
     QCOMPARE(serveur.requetes.size(), 1);
     // Historique opens the version file as it was fetched.
     QCOMPARE(f().urls, QList<QUrl>{VerifMaJ::UrlFichierVersion()});
+}
+
+void TestVerifMaJ::unServeurQuiEgreneAtteintLeDelai_data()
+{
+    QTest::addColumn<bool>("interactif");
+
+    QTest::newRow("asked: Server Error, time-out") << true;
+    QTest::newRow("silent: nothing said") << false;
+}
+
+void TestVerifMaJ::unServeurQuiEgreneAtteintLeDelai()
+{
+    QFETCH(bool, interactif);
+
+    QCOMPARE(VerifMaJ::DelaiMaxMs, 20000);
+    ServeurGoutteAGoutte serveur;
+    QVERIFY(serveur.ecouter());
+    VerifMaJ::DefinirServeur(serveur.adresse());
+    // The same deadline, shorter: a byte every 100 ms never lets the request idle.
+    VerifMaJ::DefinirDelai(1200);
+    Fncts::AlertVerAjour = interactif;
+    QElapsedTimer montre;
+    montre.start();
+
+    w->LancerVerifMaJ();
+
+    if (interactif) {
+        QTRY_COMPARE_WITH_TIMEOUT(f().dialogues.size(), 1, 10000);
+        QCOMPARE(f().dialogues.first().message, Localisation::Txt_Ver_MaJ_impo());
+        QCOMPARE(f().dialogues.first().explication,
+                 QStringLiteral("Server Error %1").arg(int(QNetworkReply::TimeoutError)));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(Fncts::AlertVerAjour, 10000);
+        QCOMPARE(f().journal, QStringList());
+    }
+    // Not before the deadline (a coarse timer may fire up to 5 % early).
+    QVERIFY(montre.elapsed() >= 1200 * 95 / 100);
+    QCOMPARE(serveur.connexions, 1);
+    QCOMPARE(Fncts::TexteVerMaJ, QString());
+}
+
+void TestVerifMaJ::uneVerificationPendantUneAutreLaRejoint()
+{
+    // The silent check of the day hangs on a slow server; the user asks meanwhile: no
+    // second request, and the one under way reports to the user once, at its deadline.
+    ServeurGoutteAGoutte serveur;
+    QVERIFY(serveur.ecouter());
+    VerifMaJ::DefinirServeur(serveur.adresse());
+    VerifMaJ::DefinirDelai(800);
+    Fncts::AlertVerAjour = false;
+    w->LancerVerifMaJ();
+    QTRY_COMPARE_WITH_TIMEOUT(serveur.connexions, 1, 5000);
+
+    QCOMPARE(w->_AppleVMaJ_Action(), true);
+    QCOMPARE(w->_AppleVMaJ_Action(), true);
+
+    QTRY_COMPARE_WITH_TIMEOUT(f().dialogues.size(), 1, 10000);
+    QCOMPARE(f().dialogues.first().message, Localisation::Txt_Ver_MaJ_impo());
+    QTest::qWait(300);
+    QCOMPARE(f().dialogues.size(), 1);
+    QCOMPARE(serveur.connexions, 1);
+}
+
+void TestVerifMaJ::uneVerificationPendantQuUnResultatAttendLeRejoint()
+{
+    // A silent result waits for the user to be free; the user asks meanwhile: the waiting
+    // result answers the asked check, without a second request and with one report.
+    ServeurHttp serveur(reponseHttp(200, fichier(App::VersionCourte()).toUtf8()));
+    QVERIFY(serveur.ecouter());
+    VerifMaJ::DefinirServeur(serveur.adresse());
+    Fncts::AlertVerAjour = false;
+    Fncts::DrapMenu = false;
+    w->LancerVerifMaJ();
+    QTRY_VERIFY_WITH_TIMEOUT(!Fncts::TexteVerMaJ.isEmpty(), 10000);
+
+    Fncts::AlertVerAjour = true;
+    w->LancerVerifMaJ();
+    Fncts::DrapMenu = true;
+
+    QTRY_COMPARE_WITH_TIMEOUT(f().dialogues.size(), 1, 10000);
+    QCOMPARE(f().dialogues.first().message, Localisation::Txt_Ver_a_jour());
+    QCOMPARE(serveur.requetes.size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(f().dialogues.size(), 1);
+}
+
+void TestVerifMaJ::lesBalisesDuFichierRestentDuTexte()
+{
+    // What the dialog is handed is the text as sent; the dialog shows every label as plain
+    // text (checked on the real dialog in the message-dialog tests).
+    const QString version = QStringLiteral("v.<b>9</b><img/src=x.png>");
+    const QString corps = QStringList{QStringLiteral("Release Notes <h1>big</h1>"), Telechargement, version,
+                                      QStringLiteral("-- <a href=\"file:///etc/passwd\">Fix</a> -- <i>B</i>")}
+                              .join(QLatin1Char('\r'));
+    ServeurHttp serveur(reponseHttp(200, corps.toUtf8()));
+    QVERIFY(serveur.ecouter());
+    VerifMaJ::DefinirServeur(serveur.adresse());
+    f().reponsesDialogue = {2};
+
+    w->LancerVerifMaJ();
+
+    QTRY_COMPARE_WITH_TIMEOUT(f().dialogues.size(), 1, 10000);
+    QCOMPARE(f().dialogues.first().message, Localisation::Txt_Ver_Nouv());
+    QCOMPARE(f().dialogues.first().explication,
+             version + QStringLiteral("\r• <a href=\"file:///etc/passwd\">Fix</a>\r• <i>B</i>"));
+    QCOMPARE(f().urls, QList<QUrl>());
 }
 
 PIONCODE_TEST_MAIN(TestVerifMaJ)

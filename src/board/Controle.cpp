@@ -19,6 +19,11 @@ bool WinMain::_OptionsControle_Action()
     return true;
 }
 
+namespace {
+// Return and Escape both keep the game: only a click on the reveal button gives it up.
+constexpr qint16 ReponseGarder = 1;
+}
+
 bool WinMain::_OptionsVoirComb_Action()
 {
     // The code is already in sight.
@@ -28,7 +33,7 @@ bool WinMain::_OptionsVoirComb_Action()
     }
     platform().beep();
     const qint16 reponse = Fncts::MyDialogBox(Localisation::Txt_AbPartieEnCours(), QString(), Localisation::Btn_Annuler(),
-                                              Localisation::Menu_OptVoirComb(), QString(), 0);
+                                              Localisation::Menu_OptVoirComb(), QString(), 0, ReponseGarder);
     if (reponse == 2) {
         Fncts::DrapMenu = false;
         EnableMenuBoutons();

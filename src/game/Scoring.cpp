@@ -58,7 +58,10 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
 
         if (Afficher && Sfx)
             Fncts::PlayT(peutGagner ? Ressources::Glass() : Ressources::RadioBeep_t());
-        Fncts::Pause(10, false);
+        // Only a validation is watched: the live answer of the row being composed and
+        // every rebuild are instant, so neither start-up nor the next drag waits on them.
+        if (Afficher)
+            Fncts::Pause(10, false);
 
         const auto q = Regles::Melanger(e.pegs, TricheTest, generateur);
         for (int s = 0; s < NbColonnes; ++s)
@@ -92,7 +95,10 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
         }
         if (controle)
             controle->DessinerFiche(s, Controle && v >= 0 ? ImageFiche(v) : ImageTrouFiche());
-        platform().traiterEvenements();
+        // Events wait while a drop is still being handled: a press that arrives now is
+        // taken by the event loop once the drop has ended, not refused as busy.
+        if (Afficher)
+            platform().traiterEvenements();
     }
 
     if (controle) {

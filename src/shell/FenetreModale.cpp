@@ -1,6 +1,7 @@
 #include "shell/FenetreModale.h"
 
 #include "game/WinMain.h"
+#include "shell/FermetureRefusee.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 
@@ -99,6 +100,7 @@ void FenetreModale::closeEvent(QCloseEvent* event)
 void FenetreModale::Event_Open()
 {
     ouverte = true;
+    FermetureRefusee::Installer();
     Fncts::DecPosCtrl(this);
     DrapMovableModal = true;
     DrapMenuTemp = Fncts::DrapMenu;

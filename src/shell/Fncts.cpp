@@ -32,7 +32,7 @@ void RapportErreur(const QString& ligne)
 }
 
 qint16 MyDialogBox(const QString& message, const QString& explication, const QString& btnAction,
-                   const QString& btnAnnuler, const QString& btnAlternatif, qint16 icone)
+                   const QString& btnAnnuler, const QString& btnAlternatif, qint16 icone, qint16 echap)
 {
     DrapDiagBox = true;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -41,6 +41,7 @@ qint16 MyDialogBox(const QString& message, const QString& explication, const QSt
 
     DialogueMessage d;
     d.icone = icone;
+    d.echap = echap;
     if (btnAction.isEmpty())
         Rapport(QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
     d.btnAction = btnAction;

@@ -21,8 +21,10 @@ extern bool AlertVerAjour;
 extern QString TexteVerMaJ;
 
 // The program's one message dialog: 1 action, 2 cancel, 3 alternate, 0 none.
+// Escape answers echap (1 to 3), the harmless choice; by default the cancel button
+// when there is one, otherwise the action button.
 qint16 MyDialogBox(const QString& message, const QString& explication, const QString& btnAction,
-                   const QString& btnAnnuler, const QString& btnAlternatif, qint16 icone);
+                   const QString& btnAnnuler, const QString& btnAlternatif, qint16 icone, qint16 echap = 0);
 
 // Segment n (from 1) of texte split at every "¿%".
 QString FracTexte(const QString& texte, qint16 n);

@@ -28,3 +28,11 @@ void installerPlatform(Platform* p)
 {
     installee = p;
 }
+
+qint16 ReponseEchap(const DialogueMessage& d)
+{
+    const bool donne[] = {true, !d.btnAnnuler.isEmpty(), !d.btnAlternatif.isEmpty()};
+    if (d.echap >= 1 && d.echap <= 3 && donne[d.echap - 1])
+        return d.echap;
+    return donne[1] ? 2 : 1;
+}

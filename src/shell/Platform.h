@@ -16,7 +16,13 @@ struct DialogueMessage {
     QString btnAnnuler;
     QString btnAlternatif;
     qint16 icone = 0;  // 0 information, 1 caution
+    // The answer Escape gives: the choice that changes nothing. 0 means the cancel
+    // button when there is one, the action button otherwise.
+    qint16 echap = 0;
 };
+
+// The button (1 action, 2 cancel, 3 alternate) that Escape presses in d.
+qint16 ReponseEchap(const DialogueMessage& d);
 
 // Everything the program asks of the desktop that a test must observe or answer:
 // the tick clock, beeps, message boxes, sounds, the browser and the file choosers.

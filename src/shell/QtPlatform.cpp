@@ -1,18 +1,32 @@
 #include "shell/QtPlatform.h"
 
+#include "game/WinMain.h"
+#include "shell/FermetureRefusee.h"
+#include "shell/LecteurSons.h"
 #include "shell/Son.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 
 namespace {
+// Dialogs belong to the main window: Qt centres them on it and keeps them on screen.
+// While it is hidden they have no parent and are centred on the screen; never on the
+// control window, which is small and may sit at the edge of the screen.
+QWidget* parentDialogues()
+{
+    WinMain* w = WinMain::Principale();
+    return (w != nullptr && w->isVisible()) ? w : nullptr;
+}
+
 // Texts keep the carriage returns of their tables; Qt labels break lines on '\n'.
 QString lignes(QString texte)
 {
@@ -27,8 +41,8 @@ QtPlatform::QtPlatform()
     horloge.start();
 }
 
-// The sound effects belong to the application object and go with it: the platform is a
-// static that outlives it, and an effect must not outlive the application.
+// The sound player is left to the end of the process: the platform is a static that
+// outlives the application object, which takes the effects with it.
 QtPlatform::~QtPlatform() = default;
 
 quint64 QtPlatform::ticks()
@@ -53,14 +67,16 @@ void QtPlatform::beep()
 
 void QtPlatform::messageBox(const QString& texte)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, QApplication::activeWindow());
+    FermetureRefusee::Installer();
+    QMessageBox box(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, parentDialogues());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 qint16 QtPlatform::dialogue(const DialogueMessage& d)
 {
-    QMessageBox box(QApplication::activeWindow());
+    FermetureRefusee::Installer();
+    QMessageBox box(parentDialogues());
     box.setWindowTitle(QString());
     box.setIcon(d.icone == 1 ? QMessageBox::Warning : QMessageBox::Information);
     box.setTextFormat(Qt::PlainText);
@@ -73,13 +89,20 @@ qint16 QtPlatform::dialogue(const DialogueMessage& d)
         : static_cast<QAbstractButton*>(box.addButton(d.btnAction, QMessageBox::AcceptRole));
     box.setDefaultButton(qobject_cast<QPushButton*>(action));
     QAbstractButton* annuler = nullptr;
-    if (!d.btnAnnuler.isEmpty()) {
+    if (!d.btnAnnuler.isEmpty())
         annuler = box.addButton(d.btnAnnuler, QMessageBox::RejectRole);
-        box.setEscapeButton(annuler);
-    }
     QAbstractButton* alternatif = nullptr;
     if (!d.btnAlternatif.isEmpty())
         alternatif = box.addButton(d.btnAlternatif, QMessageBox::DestructiveRole);
+    // Escape always takes the choice that changes nothing, whatever its role.
+    const qint16 echap = ReponseEchap(d);
+    box.setEscapeButton(echap == 1 ? action : echap == 2 ? annuler : alternatif);
+
+    // The informative label guesses its format: a tag in text from a file or the network
+    // would turn it into rich text. Every label of the box shows plain text.
+    const auto etiquettes = box.findChildren<QLabel*>();
+    for (QLabel* e : etiquettes)
+        e->setTextFormat(Qt::PlainText);
 
     box.exec();
     QAbstractButton* clique = box.clickedButton();
@@ -94,46 +117,39 @@ qint16 QtPlatform::dialogue(const DialogueMessage& d)
     return 0;
 }
 
-QSoundEffect* QtPlatform::instanceLibre(const Son& son)
+LecteurSons* QtPlatform::lecteurSons()
 {
-    QList<QPointer<QSoundEffect>>& liste = instances[son.nom()];
-    liste.removeAll(nullptr);
-    for (QSoundEffect* effet : std::as_const(liste)) {
-        if (!sonInstanceEnCours(son, effet))
-            return effet;
+    if (lecteurCherche)
+        return lecteur;
+    lecteurCherche = true;
+    const QDir programme(QCoreApplication::applicationDirPath());
+    const QStringList candidats{programme.filePath(QString::fromLatin1(NomModuleAudio)),
+                                programme.filePath(QStringLiteral("../" PIONCODE_AUDIO_INSTALL_DIR "/")
+                                                   + QString::fromLatin1(NomModuleAudio))};
+    for (const QString& chemin : candidats) {
+        QLibrary module(chemin);
+        if (auto creer = reinterpret_cast<CreerLecteurSons>(module.resolve(SymboleLecteurSons))) {
+            // Kept for the whole run and never unloaded: the effects it made live until
+            // the application object goes.
+            lecteur = creer();
+            break;
+        }
     }
-    auto* effet = new QSoundEffect(QCoreApplication::instance());
-    effet->setSource(QUrl::fromLocalFile(son.fichier()));
-    liste.append(effet);
-    return effet;
+    return lecteur;
 }
 
 void QtPlatform::jouerSon(Son& son)
 {
     if (son.estVide())
         return;
-    QSoundEffect* effet = instanceLibre(son);
-    effet->setVolume(son.volume() / 100.0);
-    effet->play();
-    debuts[effet] = horloge.elapsed();
-}
-
-bool QtPlatform::sonInstanceEnCours(const Son& son, const QSoundEffect* effet) const
-{
-    constexpr qint64 Marge = 250;
-    if (!effet->isPlaying() || effet->status() == QSoundEffect::Error)
-        return false;
-    return son.dureeMs() <= 0 || horloge.elapsed() - debuts.value(effet) < son.dureeMs() + Marge;
+    if (LecteurSons* l = lecteurSons())
+        l->jouer(son);
 }
 
 bool QtPlatform::sonEnCours(const Son& son)
 {
-    const auto liste = instances.value(son.nom());
-    for (const QSoundEffect* effet : liste) {
-        if (effet != nullptr && sonInstanceEnCours(son, effet))
-            return true;
-    }
-    return false;
+    // Nothing plays before the first sound has loaded the player.
+    return lecteur != nullptr && lecteur->enCours(son);
 }
 
 void QtPlatform::ouvrirUrl(const QUrl& url)
@@ -143,12 +159,12 @@ void QtPlatform::ouvrirUrl(const QUrl& url)
 
 QString QtPlatform::choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), invite, dossier, filtre);
+    return QFileDialog::getOpenFileName(parentDialogues(), invite, dossier, filtre);
 }
 
 QString QtPlatform::choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose)
 {
-    QFileDialog choix(QApplication::activeWindow(), invite, dossier);
+    QFileDialog choix(parentDialogues(), invite, dossier);
     choix.setAcceptMode(QFileDialog::AcceptSave);
     choix.setFileMode(QFileDialog::AnyFile);
     // The suggested name's extension is the document type's: a name typed without it

@@ -3,11 +3,8 @@
 #include "shell/Platform.h"
 
 #include <QElapsedTimer>
-#include <QHash>
-#include <QList>
-#include <QPointer>
 
-class QSoundEffect;
+class LecteurSons;
 
 // The platform of the real program, on Qt.
 class QtPlatform : public Platform {
@@ -28,13 +25,11 @@ public:
     QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) override;
 
 private:
-    QSoundEffect* instanceLibre(const Son& son);
-    bool sonInstanceEnCours(const Son& son, const QSoundEffect* effet) const;
+    // The player of the audio module, loaded with the first sound; null when it could
+    // not be loaded (the game is then silent).
+    LecteurSons* lecteurSons();
 
     QElapsedTimer horloge;
-    // Every instance made for a sound; a second one plays over a first that still plays.
-    QHash<QString, QList<QPointer<QSoundEffect>>> instances;
-    // When each instance last started, in ms of horloge: without an audio device an
-    // effect may say it plays for ever, so no sound counts longer than its length.
-    QHash<const QSoundEffect*, qint64> debuts;
+    LecteurSons* lecteur = nullptr;
+    bool lecteurCherche = false;
 };

@@ -20,7 +20,8 @@ int Son::DureeWav(const QString& fichier)
         return 0;
     const int fmt = entete.indexOf("fmt ");
     const int data = entete.indexOf("data", fmt < 0 ? 12 : fmt);
-    if (fmt < 0 || data < 0 || fmt + 16 > entete.size() || data + 8 > entete.size())
+    // Bytes per second is the 4-byte field at fmt + 16; the data size the one at data + 4.
+    if (fmt < 0 || data < 0 || fmt + 20 > entete.size() || data + 8 > entete.size())
         return 0;
     const quint32 octetsParSeconde = qFromLittleEndian<quint32>(entete.constData() + fmt + 16);
     const quint32 taille = qFromLittleEndian<quint32>(entete.constData() + data + 4);

@@ -282,6 +282,11 @@ void WinInfos::Ouverture()
     BoutonOk->setFocus();
 }
 
+void WinInfos::Echap()
+{
+    BoutonOk->click();
+}
+
 void WinInfos::BoutonOk_Action()
 {
     FermeFentr(QDialog::Accepted);

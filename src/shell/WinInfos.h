@@ -55,6 +55,8 @@ public:
 
 protected:
     void Ouverture() override;
+    // Escape presses Ok, which changes nothing (in the reminder too: "later").
+    void Echap() override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:

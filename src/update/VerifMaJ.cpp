@@ -23,6 +23,8 @@ constexpr char Puce[] = "• ";
 constexpr char Suite[] = "…";
 // Set on a reply cut short because it grew beyond any version file.
 constexpr char ProprieteTropGrand[] = "pioncodeTropGrand";
+// Set on a reply cut short because it did not end before the deadline.
+constexpr char ProprieteDelai[] = "pioncodeDelai";
 
 // The period of the handling timer: at once, then every second while the user is busy.
 constexpr int PeriodeImmediateMs = 1;
@@ -33,6 +35,7 @@ constexpr qint16 IconeAttention = 1;
 enum Reponse : qint16 { Action = 1, Annuler = 2, Alternatif = 3 };
 
 QString serveurChoisi;
+int delaiChoisi = 0;
 
 QString serveurDesAuteurs()
 {
@@ -118,6 +121,16 @@ QUrl UrlFichierVersion()
     return QUrl(Serveur() + QString::fromLatin1(CheminFichierVersion));
 }
 
+int Delai()
+{
+    return delaiChoisi > 0 ? delaiChoisi : DelaiMaxMs;
+}
+
+void DefinirDelai(int ms)
+{
+    delaiChoisi = ms;
+}
+
 FichierVersion Analyser(const QString& contenu)
 {
     QString texte = contenu;
@@ -176,7 +189,7 @@ bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QStrin
                 MyDialogBox(txtImpossible, QString(), btnOk, QString(), QString(), IconeAttention);
             }
         } else if (f.version == versionProg) {
-            if (interactif && MyDialogBox(txtAJour, f.version, btnOk, btnHistorique, QString(), IconeNote) == Annuler)
+            if (interactif && MyDialogBox(txtAJour, f.version, btnOk, btnHistorique, QString(), IconeNote, Action) == Annuler)
                 platform().ouvrirUrl(page);
         } else {
             // Any other version counts as newer: the server publishes only the latest one.
@@ -210,7 +223,10 @@ bool WinMain::_AppleVMaJ_Action()
 
 void WinMain::LancerVerifMaJ()
 {
-    // One request at a time: the one under way will answer this check as well.
+    // One request at a time: the one under way, or a result still waiting for the user
+    // to be free, answers this check as well (an interactive one then reports).
+    if (!Fncts::TexteVerMaJ.isEmpty())
+        return;
     const auto reponses = SocketVerMaJ->findChildren<QNetworkReply*>();
     for (const QNetworkReply* r : reponses) {
         if (r->isRunning())
@@ -218,9 +234,18 @@ void WinMain::LancerVerifMaJ()
     }
 
     QNetworkRequest requete(VerifMaJ::UrlFichierVersion());
-    requete.setTransferTimeout(VerifMaJ::DelaiMaxMs);
     requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reponse = SocketVerMaJ->get(requete);
+    // One deadline for the whole request: a server dripping bytes cannot keep it alive.
+    auto* delai = new QTimer(reponse);
+    delai->setSingleShot(true);
+    connect(delai, &QTimer::timeout, reponse, [reponse] {
+        if (reponse->isRunning()) {
+            reponse->setProperty(ProprieteDelai, true);
+            reponse->abort();
+        }
+    });
+    delai->start(VerifMaJ::Delai());
     connect(reponse, &QNetworkReply::downloadProgress, reponse, [reponse](qint64 recus, qint64 total) {
         if (recus > VerifMaJ::TailleMaxFichier || total > VerifMaJ::TailleMaxFichier) {
             reponse->setProperty(ProprieteTropGrand, true);
@@ -233,7 +258,9 @@ void WinMain::SocketVerMaJ_Reponse(QNetworkReply* reponse)
 {
     reponse->deleteLater();
     const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reponse->property(ProprieteTropGrand).toBool()) {
+    if (reponse->property(ProprieteDelai).toBool()) {
+        SocketVerMaJ_Error(static_cast<qint32>(QNetworkReply::TimeoutError));
+    } else if (reponse->property(ProprieteTropGrand).toBool()) {
         SocketVerMaJ_PageReceived(reponse->url(), statut.toInt(), QByteArray());
     } else if (statut.isValid()) {
         QByteArray contenu = reponse->read(VerifMaJ::TailleMaxFichier + 1);

@@ -14,8 +14,9 @@ namespace VerifMaJ {
 inline constexpr char CheminFichierVersion[] = "/prg/Zelvo/Pioncode_V.txt";
 // Anything longer than this is no version file; reading stops there.
 inline constexpr qint64 TailleMaxFichier = 64 * 1024;
-// A request that gets no answer at all gives up after this long.
-inline constexpr int DelaiMaxMs = 30000;
+// The whole request, from the GET to its last byte, gives up after this long, however
+// slowly the server sends.
+inline constexpr int DelaiMaxMs = 20000;
 // The release notes shown are cut beyond these, so that no file can flood the message.
 inline constexpr int LignesNotesMax = 30;
 inline constexpr int CaracteresNotesMax = 3000;
@@ -28,6 +29,10 @@ QString Serveur();
 void DefinirServeur(const QString& serveur);
 // The address of the version file on the current server.
 QUrl UrlFichierVersion();
+// The deadline of a request in milliseconds: DelaiMaxMs unless another was set; 0 or
+// less restores it (a short one under test).
+int Delai();
+void DefinirDelai(int ms);
 
 // What a version file says.
 struct FichierVersion {

@@ -40,7 +40,8 @@ qint16 FakePlatform::dialogue(const DialogueMessage& d)
     journal << QStringLiteral("dialog:") + d.message;
     if (surDialogue)
         surDialogue(d);
-    return reponsesDialogue.isEmpty() ? qint16(1) : reponsesDialogue.takeFirst();
+    const qint16 r = reponsesDialogue.isEmpty() ? qint16(1) : reponsesDialogue.takeFirst();
+    return r == Echap ? ReponseEchap(d) : r;
 }
 
 int FakePlatform::fenetreModale(QDialog& fenetre)

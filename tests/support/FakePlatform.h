@@ -50,7 +50,9 @@ public:
     int evenementsTraites = 0;          // calls to traiterEvenements()
 
     // Answers of the next dialogs, in order; 1 (the action button) once they run out.
+    // Echap answers as the Escape key does in the real dialog.
     QList<qint16> reponsesDialogue;
+    static constexpr qint16 Echap = -1;
     // Called with each dialog before it answers, as a user looking at it would.
     std::function<void(const DialogueMessage&)> surDialogue;
     // The program's modal windows shown, by object name.
