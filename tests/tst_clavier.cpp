@@ -373,10 +373,13 @@ void TestClavier::leFocusApparaitSeCacheEtRevientAGauche()
     taper(QStringLiteral("q2"));
     QCOMPARE(w->Essai[0][2], p->couleur(1));
 
-    // Backspace clears the row and leaves the focus where it is.
+    // Backspace clears the row; the next colour goes into its first hole again.
     taper(QStringLiteral("Backspace"));
     QVERIFY(p->toile().FocusVisible());
-    QCOMPARE(p->toile().TrouFocus(), qint16(1));
+    QCOMPARE(p->toile().TrouFocus(), qint16(0));
+    taper(QStringLiteral("q3"));
+    QCOMPARE(w->Essai[0][2], p->couleur(2));
+    QCOMPARE(w->Essai[1][2], qint16(-1));
 
     // A rebuilt board (another pawn set) starts over.
     Fncts::DrapMenu = false;

@@ -156,7 +156,7 @@ void DragCanvas::DeplacerDropZone()
         Fncts::RapportErreur(QStringLiteral("DeplacerDropZone, DropZone should be drawn first !"));
     jouer(Ressources::WindUp());
     // The keyboard's focus goes up with the zone, back to the leftmost hole.
-    mTrouFocus = 0;
+    RamenerFocus();
     WinMain* w = fenetre();
     const int y0 = Geometrie::YEssai(w ? w->NoCoup : 0);
     for (int y = y0; y >= y0 - 24; y -= PasDropZone) {

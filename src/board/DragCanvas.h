@@ -118,6 +118,8 @@ public:
     bool FocusVisible() const { return mFocusVisible; }
     void MontrerFocus(qint16 trou);
     void CacherFocus();
+    // Back to the leftmost hole, shown or not.
+    void RamenerFocus();
 
     // What the keyboard does on the current row, by the mouse's own drop code.
     // Drops the pick-area pawn of this colour into column colonne of the current row;

@@ -37,6 +37,12 @@ void DragCanvas::CacherFocus()
     update();
 }
 
+void DragCanvas::RamenerFocus()
+{
+    mTrouFocus = 0;
+    update();
+}
+
 void DragCanvas::dessinerFocus(QPainter& g) const
 {
     if (!mFocusVisible)

@@ -337,6 +337,8 @@ bool WinMain::Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs, qui
             } else {
                 BtnEffacer();
             }
+            // A row cleared or copied from the keyboard is typed again from the left.
+            CanvPlateau->RamenerFocus();
         }
     } else {
         ToucheDeLaLigne(touche, modificateurs, codeNatif);
