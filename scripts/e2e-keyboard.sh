@@ -130,7 +130,9 @@ play us 1 2 3 4
 # Some X servers keep their first keymap whatever setxkbmap asks (Xvfb 21.1 here): the
 # AZERTY game is then left to the unit tests, which send AZERTY keys with their scan codes.
 setxkbmap -layout fr || true
-if xkbcomp -xkb "$DISPLAY" - 2>/dev/null | grep -q 'key <AE01> *{ *\[ *ampersand'; then
+keymap=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null || true)
+first_key=$(grep -A3 'key <AE01>' <<<"$keymap" || true)
+if [[ "$first_key" == *ampersand* ]]; then
     play fr ampersand eacute quotedbl apostrophe
     echo "2 passed, 0 failed"
 else
