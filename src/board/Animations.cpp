@@ -155,6 +155,8 @@ void DragCanvas::DeplacerDropZone()
     if (PicIDNo(IdDropZone) != 0)
         Fncts::RapportErreur(QStringLiteral("DeplacerDropZone, DropZone should be drawn first !"));
     jouer(Ressources::WindUp());
+    // The keyboard's focus goes up with the zone, back to the leftmost hole.
+    RamenerFocus();
     WinMain* w = fenetre();
     const int y0 = Geometrie::YEssai(w ? w->NoCoup : 0);
     for (int y = y0; y >= y0 - 24; y -= PasDropZone) {
@@ -177,6 +179,7 @@ void DragCanvas::EffacerDropZone()
         Fncts::RapportErreur(QStringLiteral("EffacerDropZone, DropZone should be drawn first !"));
     RemovePicture(std::max(a, b));
     RemovePicture(std::min(a, b));
+    mFocusVisible = false;
     RafraichBuffer(false);
 }
 

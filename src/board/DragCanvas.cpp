@@ -126,6 +126,9 @@ void DragCanvas::Reset()
     mDragging.reset();
     mDragNo = -1;
     mPics.clear();
+    // A new board: the keyboard starts again on the leftmost hole, once a key asks for it.
+    mTrouFocus = 0;
+    mFocusVisible = false;
 }
 
 qint16 DragCanvas::PicIDNo(qint16 id) const
@@ -207,6 +210,7 @@ void DragCanvas::paintEvent(QPaintEvent* event)
     Q_UNUSED(event);
     QPainter g(this);
     Event_Paint(g);
+    dessinerFocus(g);
 }
 
 void DragCanvas::mousePressEvent(QMouseEvent* event)
@@ -214,6 +218,7 @@ void DragCanvas::mousePressEvent(QMouseEvent* event)
     // One click at a time: another button pressed meanwhile belongs to the same click.
     if (mSuiviSouris)
         return;
+    CacherFocus();
     mBoutonSouris = event->button();
     mModificateurs = event->modifiers();
     const QPoint p = event->position().toPoint();

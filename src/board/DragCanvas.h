@@ -111,6 +111,25 @@ public:
     // -10 makes the check-mark zone; a column 0 to 5 toggles its check mark.
     virtual void DessDrZoneCheck(qint16 NoCase);
 
+    // The keyboard's focus: a hole of the current row, 0 for the leftmost used one. It is
+    // shown as a ring painted over the buffer, not as a sprite, so the list and the hit
+    // test never see it. It follows the drop zone and is never drawn without one.
+    qint16 TrouFocus() const { return mTrouFocus; }
+    bool FocusVisible() const { return mFocusVisible; }
+    void MontrerFocus(qint16 trou);
+    void CacherFocus();
+    // Back to the leftmost hole, shown or not.
+    void RamenerFocus();
+
+    // What the keyboard does on the current row, by the mouse's own drop code.
+    // Drops the pick-area pawn of this colour into column colonne of the current row;
+    // false when the pick area has no pawn of that colour.
+    bool PoserCouleur(qint16 couleur, int colonne);
+    // Drags the pawn of column colonne off the current row; false when the hole is empty.
+    bool ViderTrou(int colonne);
+    // Sets or clears the check mark of column colonne, as a modifier-click on its hole.
+    void BasculerCoche(int colonne);
+
     // Frames of the animations so far, for the curious (tests, benchmarks).
     quint64 nbImagesAnimees() const { return mImagesAnimees; }
 
@@ -131,6 +150,13 @@ private:
     QPoint deplacement(const DragPic& p, qint32 x, qint32 y);
     // The drop of a held pawn; true when the current row changed.
     bool deposerPion(qsizetype n, QPoint& nouveau, bool& retire);
+    // A pawn picked up (mDragging already on sprite n): on top of the list, its start
+    // remembered, and its hole emptied when it comes from the current row.
+    void prendrePion(qsizetype n);
+    // The held pawn let go with its centre at nouveau: the drop table, its final place,
+    // the redraw and, when the row changed, the row refresh.
+    void lacherPion(QPoint nouveau);
+    void dessinerFocus(QPainter& g) const;
     void rafraichirLigne();
     void mettreEnDernier(qsizetype n);
 
@@ -140,4 +166,6 @@ private:
     Qt::MouseButton mBoutonSouris = Qt::NoButton;
     Qt::KeyboardModifiers mModificateurs;
     quint64 mImagesAnimees = 0;
+    qint16 mTrouFocus = 0;
+    bool mFocusVisible = false;
 };

@@ -156,16 +156,25 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
         app->OpEnCours = false;
     } else {
         setCursor(Qt::ClosedHandCursor);
-        if (BringToFrontOnClick)
-            BringToFront(mDragNo);
-        const DragPic* p = Dragging();
-        mStartX = static_cast<qint16>(p->x);
-        mStartY = static_cast<qint16>(p->y);
-        // A pawn picked from the current row leaves its hole.
-        if (ligne.contient(p->x, p->y))
-            w->Essai[ligne.colonne(p->x)][w->NoCoup] = -1;
+        prendrePion(mDragNo);
     }
     return app->OpEnCours;
+}
+
+void DragCanvas::prendrePion(qsizetype n)
+{
+    WinMain* w = fenetre();
+    if (BringToFrontOnClick)
+        BringToFront(static_cast<qint16>(n));
+    const DragPic* p = Dragging();
+    if (p == nullptr || w == nullptr)
+        return;
+    mStartX = static_cast<qint16>(p->x);
+    mStartY = static_cast<qint16>(p->y);
+    // A pawn picked from the current row leaves its hole.
+    const Geometrie::LigneCourante ligne = ligneCourante(*w);
+    if (ligne.contient(p->x, p->y))
+        w->Essai[ligne.colonne(p->x)][w->NoCoup] = -1;
 }
 
 void DragCanvas::Event_MouseDrag(qint32 x, qint32 y)
@@ -273,6 +282,28 @@ bool DragCanvas::deposerPion(qsizetype n, QPoint& nouveau, bool& retire)
     return true;
 }
 
+void DragCanvas::lacherPion(QPoint nouveau)
+{
+    if (!mDragging)
+        return;
+    bool retire = false;
+    const bool ligneChangee = deposerPion(*mDragging, nouveau, retire);
+    if (!retire) {
+        Dragging()->x = nouveau.x();
+        Dragging()->y = nouveau.y();
+    }
+    RafraichBuffer(true);
+    if (ligneChangee)
+        rafraichirLigne();
+}
+
+void DragCanvas::BasculerCoche(int colonne)
+{
+    jouer(Ressources::Tic());
+    DessDrZoneCheck(static_cast<qint16>(colonne));
+    RafraichBuffer(true);
+}
+
 void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
 {
     App* app = App::instance();
@@ -284,11 +315,8 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
         if (!w->DrapCopyCheck)
             Fncts::RapportErreur(QStringLiteral("DragCanvas MouseUp, mDragging = Nil and DrapCopyCheck is False !"));
         const Geometrie::LigneCourante ligne = ligneCourante(*w);
-        if (ligne.contient(x, y) && ligne.centreTrou(x) == QPoint(mStartX, mStartY)) {
-            jouer(Ressources::Tic());
-            DessDrZoneCheck(static_cast<qint16>(ligne.colonne(x)));
-            RafraichBuffer(true);
-        }
+        if (ligne.contient(x, y) && ligne.centreTrou(x) == QPoint(mStartX, mStartY))
+            BasculerCoche(ligne.colonne(x));
         w->DrapCopyCheck = false;
         app->OpEnCours = false;
         return;
@@ -316,21 +344,19 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
                 w->BtnEffacer();
             }
         }
+    } else if (id >= 0) {
+        lacherPion(nouveau);
+        mLastX = static_cast<qint16>(x);
+        mLastY = static_cast<qint16>(y);
     } else {
-        bool ligneChangee = false;
-        bool retire = false;
         if (id == IdCapot) {
             if (!w->TricheTest)
                 nouveau = QPoint(Geometrie::XCapot, Geometrie::YCapotFerme);
-        } else if (id == IdTriche) {
-            nouveau = QPoint(mStartX, mStartY);
         } else {
-            ligneChangee = deposerPion(*mDragging, nouveau, retire);
+            nouveau = QPoint(mStartX, mStartY);
         }
-        if (!retire) {
-            Dragging()->x = nouveau.x();
-            Dragging()->y = nouveau.y();
-        }
+        Dragging()->x = nouveau.x();
+        Dragging()->y = nouveau.y();
         RafraichBuffer(true);
         mLastX = static_cast<qint16>(x);
         mLastY = static_cast<qint16>(y);
@@ -339,11 +365,9 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
                 jouer(Ressources::Tic());
             else
                 VibrerCapot(false);
-        } else if (id == IdTriche) {
+        } else {
             jouer(Ressources::Pouet());
             Fncts::MyDialogBox(Localisation::Txt_Triche(), QString(), Localisation::Btn_JeTriche(), QString(), QString(), 0);
-        } else if (ligneChangee) {
-            rafraichirLigne();
         }
     }
 

@@ -125,8 +125,10 @@ public:
     bool _FichierOuvrirPartie_Action();
     bool _AppleVMaJ_Action();
     bool _FichierDon_Action();
-    // The key-down event: Return validates, Backspace and Delete clear (or copy with a modifier).
-    bool Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs);
+    // The key-down event: Return validates, Backspace and Delete clear (or copy with a
+    // modifier); the arrows, digits and Space play on the current row (shell/Clavier.cpp).
+    // codeNatif is the platform's scan code, which tells where a digit key lies.
+    bool Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif = 0);
     // The platform's quit: every window is asked to close, the main window last.
     void Quitter();
 
@@ -226,4 +228,8 @@ private:
     bool optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs);
     // Presses a board button visibly, as the keyboard does.
     bool enfoncerBouton(qint32 id);
+    // The keys that play on the current row (shell/Clavier.cpp); false for any other key.
+    bool ToucheDeLaLigne(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif);
+    // Drops the pick-area pawn of the colour in play at this rank into column colonne.
+    void PoserCouleurParTouche(int rang, int colonne);
 };

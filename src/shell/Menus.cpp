@@ -313,7 +313,7 @@ bool WinMain::enfoncerBouton(qint32 id)
     return true;
 }
 
-bool WinMain::Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs)
+bool WinMain::Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif)
 {
     App* app = App::instance();
     if (!app->initProg || !Fncts::DrapMenu)
@@ -337,7 +337,11 @@ bool WinMain::Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs)
             } else {
                 BtnEffacer();
             }
+            // A row cleared or copied from the keyboard is typed again from the left.
+            CanvPlateau->RamenerFocus();
         }
+    } else {
+        ToucheDeLaLigne(touche, modificateurs, codeNatif);
     }
     DrapCopyCheck = false;
     return true;
@@ -345,6 +349,6 @@ bool WinMain::Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs)
 
 void WinMain::keyPressEvent(QKeyEvent* event)
 {
-    Event_KeyDown(event->key(), event->modifiers());
+    Event_KeyDown(event->key(), event->modifiers(), event->nativeScanCode());
     event->accept();
 }
