@@ -139,8 +139,9 @@ void TestGlisser::cleanup()
 
 void TestGlisser::lePionDeposeSuitLaTableDesDepots_data()
 {
-    QTest::addColumn<bool>("precedente");    // attempt 0 = colours 0 1 2 3 was validated first
-    QTest::addColumn<QList<int>>("avant");   // the current row before, in pick-area indexes
+    QTest::addColumn<bool>("precedente");    // attempt 0 = colours 0 1 2 3 (4 5) was validated first
+    QTest::addColumn<QList<int>>("avant");   // the current row before, in pick-area indexes;
+                                             // a row without unused columns is on a 6-hole board
     QTest::addColumn<QString>("de");
     QTest::addColumn<QString>("vers");
     QTest::addColumn<QList<int>>("apres");
@@ -193,6 +194,34 @@ void TestGlisser::lePionDeposeSuitLaTableDesDepots_data()
         << true << vide << "trou:2:0" << "trou:2:0" << vide << QStringList{QStringLiteral("Pouet")} << "de";
     QTest::newRow("earlier row pawn dropped in the pick area goes back")
         << true << vide << "trou:2:0" << "235,100" << vide << QStringList{QStringLiteral("Pouet")} << "de";
+
+    // The same drops on a 6-hole board, where the first and the last columns are used too.
+    const QList<int> vide6{-1, -1, -1, -1, -1, -1};
+    QTest::newRow("6 holes: pick pawn onto the occupied last hole replaces the old pawn")
+        << false << QList<int>{3, -1, -1, -1, -1, 5} << "pioche:0" << "trou:5" << QList<int>{3, -1, -1, -1, -1, 0}
+        << QStringList{QStringLiteral("He")} << "";
+    QTest::newRow("6 holes: pick pawn onto the occupied first hole replaces the old pawn")
+        << false << QList<int>{4, 2, -1, -1, -1, -1} << "pioche:1" << "trou:0" << QList<int>{1, 2, -1, -1, -1, -1}
+        << QStringList{QStringLiteral("He")} << "";
+    QTest::newRow("6 holes: first row pawn onto the last swaps them")
+        << false << QList<int>{1, -1, -1, -1, -1, 4} << "trou:0" << "trou:5" << QList<int>{4, -1, -1, -1, -1, 1}
+        << QStringList{QStringLiteral("Pong2003"), QStringLiteral("Pong2003")} << "";
+    QTest::newRow("6 holes: row pawn into the empty first hole moves")
+        << false << QList<int>{-1, -1, -1, -1, 2, -1} << "trou:4" << "trou:0" << QList<int>{2, -1, -1, -1, -1, -1} << pong << "";
+    QTest::newRow("6 holes: last row pawn dropped off the row is erased")
+        << false << QList<int>{1, 2, -1, -1, -1, 3} << "trou:5" << "150,300" << QList<int>{1, 2, -1, -1, -1, -1}
+        << QStringList{QStringLiteral("Whit")} << "";
+    QTest::newRow("6 holes: first row pawn dropped in the pick area is erased")
+        << false << QList<int>{1, 2, -1, -1, -1, 3} << "trou:0" << "235,100" << QList<int>{-1, 2, -1, -1, -1, 3}
+        << QStringList{QStringLiteral("Whit")} << "";
+    QTest::newRow("6 holes: earlier row pawn replaces the first row pawn")
+        << true << QList<int>{3, -1, -1, -1, -1, -1} << "trou:5:0" << "trou:0" << QList<int>{5, -1, -1, -1, -1, -1}
+        << QStringList{QStringLiteral("He")} << "";
+    QTest::newRow("6 holes: earlier row pawn replaces the last row pawn")
+        << true << QList<int>{-1, -1, -1, -1, -1, 2} << "trou:0:0" << "trou:5" << QList<int>{-1, -1, -1, -1, -1, 0}
+        << QStringList{QStringLiteral("He")} << "";
+    QTest::newRow("6 holes: earlier row pawn is copied into the empty last hole")
+        << true << vide6 << "trou:3:0" << "trou:5" << QList<int>{-1, -1, -1, -1, -1, 3} << pong << "";
 }
 
 void TestGlisser::lePionDeposeSuitLaTableDesDepots()
@@ -204,10 +233,10 @@ void TestGlisser::lePionDeposeSuitLaTableDesDepots()
     QFETCH(QList<int>, apres);
     QFETCH(QStringList, sons);
     QFETCH(QString, finPion);
-    p->nouvellePartie(4, 6, 1, {5, 4, 0, 1});
+    p->nouvellePartie(avant.first() == -2 ? 4 : 6, 6, 1, {5, 4, 0, 1, 2, 3});
     WinMain& w = p->fenetre();
     if (precedente) {
-        p->composer(p->rangee({0, 1, 2, 3}));
+        p->composer(p->rangee({0, 1, 2, 3, 4, 5}));
         p->valider();
         QCOMPARE(w.NoCoup, qint16(1));
     }
@@ -230,6 +259,17 @@ void TestGlisser::lePionDeposeSuitLaTableDesDepots()
         QCOMPARE(p->ligne(0), ligne0);
         QCOMPARE(p->pionsAffiches(0), ligne0);
     }
+    // One pawn per filled hole, none left under another, none anywhere else on the board.
+    int pionsPoses = 0;
+    for (int c = 0; c < 6; ++c) {
+        QCOMPARE(p->pionsSous(p->trou(c)), p->ligne()[c] >= 0 ? 1 : 0);
+        pionsPoses += p->ligne()[c] >= 0 ? 1 : 0;
+        if (precedente) {
+            QCOMPARE(p->pionsSous(p->trou(c, 0)), ligne0[c] >= 0 ? 1 : 0);
+            pionsPoses += ligne0[c] >= 0 ? 1 : 0;
+        }
+    }
+    QCOMPARE(p->nombrePions(), int(w.NbCouleurs) + pionsPoses);
     if (finPion == QLatin1String("vers"))
         QCOMPARE(p->pioche(tenu), arrivee);
     else if (finPion == QLatin1String("de"))

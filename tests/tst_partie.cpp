@@ -43,6 +43,7 @@ private Q_SLOTS:
     void unePartieGagneeOuvreLeCapotEtVerrouille();
     void laSeiziemeTentativeDecide_data();
     void laSeiziemeTentativeDecide();
+    void abandonnerOuvreLeCapotApresLAvoirSecoue_data();
     void abandonnerOuvreLeCapotApresLAvoirSecoue();
     void unEssaiQuiContinueMonteLaZoneDUneLigne();
     void validerAvecUnModificateurCopieSurLaLigneSuivante_data();
@@ -279,9 +280,18 @@ void TestPartie::laSeiziemeTentativeDecide()
     QCOMPARE(f.beeps, 0);
 }
 
+void TestPartie::abandonnerOuvreLeCapotApresLAvoirSecoue_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("Expert") << 2;
+    QTest::newRow("Normal: rows with holes are still validated") << 1;
+}
+
 void TestPartie::abandonnerOuvreLeCapotApresLAvoirSecoue()
 {
-    p->nouvellePartie(6, 10, 2);
+    QFETCH(int, niveau);
+    // The last colour is not in the code: the pawn left on the row would earn no peg.
+    p->nouvellePartie(6, 10, niveau, {0, 1, 2, 3, 4, 5});
     WinMain& w = p->fenetre();
     DragCanvas& c = p->toile();
     for (int k = 0; k < 2; ++k) {
@@ -310,6 +320,37 @@ void TestPartie::abandonnerOuvreLeCapotApresLAvoirSecoue()
     QCOMPARE(p->position(-1), QPoint(114, -10));
     QCOMPARE(p->nombre(-9), 0);
     QCOMPARE(p->nombre(-8), 0);
+    QCOMPARE(p->f().boites, QStringList());
+
+    // The whole finished board: the validated rows with their pegs (three blacks, then three
+    // whites), the row given up keeps its pawn and gets no peg, the code lies uncovered.
+    verifierPartieFinie(0);
+    QCOMPARE(p->ligne(0), p->rangee({0, 1, 2, -1, -1, -1}));
+    QCOMPARE(p->ligne(1), p->rangee({1, 2, 3, -1, -1, -1}));
+    QCOMPARE(p->ligne(), p->rangee({-1, -1, -1, -1, 9, -1}));
+    for (int k = 0; k < 2; ++k) {
+        int noirs = 0;
+        int blancs = 0;
+        for (int s = 0; s < 6; ++s) {
+            noirs += w.EssaiReponse[s][k] == 1 ? 1 : 0;
+            blancs += w.EssaiReponse[s][k] == 0 ? 1 : 0;
+        }
+        QCOMPARE(noirs, k == 0 ? 3 : 0);
+        QCOMPARE(blancs, k == 0 ? 0 : 3);
+    }
+    QCOMPARE(p->nombre(-2), 6);
+    QCOMPARE(p->codeAffiche(), w.Combinaison);
+    QVERIFY(!w.JoueurAtriche);
+    QCOMPARE(p->f().beeps, 0);
+
+    // Nothing on the board plays any more: the hood is locked, the row takes no pawn.
+    p->f().effacer();
+    p->cliquer(QPoint(114, 10));
+    p->poser(p->couleur(0), 0);
+    QCOMPARE(p->ligne(), p->rangee({-1, -1, -1, -1, 9, -1}));
+    QCOMPARE(p->nombre(-13), 0);
+    QCOMPARE(p->f().sons, QStringList{QStringLiteral("Pouet")});
+    QVERIFY(w.Perdu);
     QCOMPARE(p->f().boites, QStringList());
 }
 

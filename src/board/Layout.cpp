@@ -23,7 +23,6 @@ constexpr int HauteurCapot = 60;
 constexpr int LigneDeBaseCapot = 42;
 constexpr int LargeurTexteCapot = 114;
 constexpr QRgb CouleurTexteCapot = 0xFF5A5A5A;  // RGB(90, 90, 90)
-constexpr int TailleTriche = 32;
 constexpr int NbPawns = 1;  // highest pawn-set number
 }
 

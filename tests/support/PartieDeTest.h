@@ -210,6 +210,21 @@ public:
             n += p.id == id ? 1 : 0;
         return n;
     }
+    // How many pawns (sprites of a colour) lie centred on this point, and on the whole board.
+    int pionsSous(QPoint q) const
+    {
+        int n = 0;
+        for (const DragPic& p : std::as_const(w->CanvPlateau->mPics))
+            n += p.id >= 0 && QPoint(p.x, p.y) == q ? 1 : 0;
+        return n;
+    }
+    int nombrePions() const
+    {
+        int n = 0;
+        for (const DragPic& p : std::as_const(w->CanvPlateau->mPics))
+            n += p.id >= 0 ? 1 : 0;
+        return n;
+    }
     // The sprite with this id that lies highest in the list; nullptr when none.
     const DragPic* lutin(qint16 id) const
     {

@@ -211,7 +211,7 @@ Signal cuivre(double duree, double frequence, std::uint64_t graine)
 {
     // A brass note: sawtooths whose brightness swells at the attack.
     Signal s = silence(duree);
-    Oscillateur a, b, vib;
+    Oscillateur a, b;
     Biquad lp;
     Hasard::Generateur h(graine);
     const double desaccord = 1.0 + h.entre(0.002, 0.004);
