@@ -29,6 +29,13 @@ std::map<QString, QImage>& images()
     return cache;
 }
 
+// The name of each loaded 1x picture by its cache key, for Fine.
+QHash<qint64, QString>& nomsParCle()
+{
+    static QHash<qint64, QString> noms;
+    return noms;
+}
+
 QHash<QString, std::shared_ptr<Son>>& sons()
 {
     static QHash<QString, std::shared_ptr<Son>> cache;
@@ -78,8 +85,8 @@ const QImage& ImageNommee(const QString& nom)
     QImage& image = images()[nom];
     if (image.isNull()) {
         const QString chemin = cheminDans(nom, ".png");
-        if (!chemin.isEmpty())
-            image.load(chemin, "PNG");
+        if (!chemin.isEmpty() && image.load(chemin, "PNG"))
+            nomsParCle().insert(image.cacheKey(), nom);
     }
     return image;
 }
@@ -101,15 +108,11 @@ const QImage& Fine(const QImage& image)
     static const QImage aucune;
     if (image.isNull())
         return aucune;
-    // A handful of pictures: looking the name up by the picture costs nothing.
-    const qint64 cle = image.cacheKey();
-    for (const auto& [nom, picture] : images()) {
-        if (picture.cacheKey() == cle && !nom.endsWith(QLatin1String("@2x"))) {
-            const QString trouve = nom;
-            return ImageNommee2x(trouve);
-        }
-    }
-    return aucune;
+    const auto nom = nomsParCle().constFind(image.cacheKey());
+    if (nom == nomsParCle().constEnd())
+        return aucune;
+    const QString trouve = *nom;
+    return ImageNommee2x(trouve);
 }
 
 const QImage& AuRatio(const QImage& image, qreal ratio)
