@@ -11,6 +11,7 @@
 #include "shell/texts/Localisation.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -26,6 +27,15 @@ constexpr QRgb CouleurTexteCapot = 0xFF5A5A5A;  // RGB(90, 90, 90)
 constexpr int TailleTriche = 32;
 constexpr int NbPawns = 1;  // highest pawn-set number
 constexpr int Fin = 2;  // the fine pictures are twice as large
+
+// Pictures cut from a sheet, kept by sheet and cell: every pawn of a colour and every
+// peg of a kind share one picture, its composites included, until one of them is
+// painted on (copy on write).
+Image& coupe(const QImage& feuille, int cellule)
+{
+    static QHash<QPair<qint64, int>, Image> coupes;
+    return coupes[qMakePair(feuille.cacheKey(), cellule)];
+}
 
 // A sprite's picture from the resources, with the fine versions of its artwork and mask.
 Image ImageRessource(const QImage& picture, const QImage& mask)
@@ -53,19 +63,27 @@ Image WinMain::ImagePion(qint16 valeur)
     }
     const QImage& feuille = NoPawn == 0 ? Ressources::Pions1() : Ressources::Pions2();
     const QImage& masque = NoPawn == 0 ? Ressources::PionMasque1() : Ressources::PionMasque2();
-    const QImage& feuilleFine = Ressources::Fine(feuille);
-    const QImage& masqueFin = Ressources::Fine(masque);
-    return Image(feuille.copy(CellulePion * valeur + 1, 1, TaillePion, TaillePion), masque.copy(1, 1, TaillePion, TaillePion),
-                 feuilleFine.copy(Fin * (CellulePion * valeur + 1), Fin, Fin * TaillePion, Fin * TaillePion),
-                 masqueFin.copy(Fin, Fin, Fin * TaillePion, Fin * TaillePion));
+    Image& pion = coupe(feuille, valeur);
+    if (pion.isNull()) {
+        const QImage& feuilleFine = Ressources::Fine(feuille);
+        const QImage& masqueFin = Ressources::Fine(masque);
+        pion = Image(feuille.copy(CellulePion * valeur + 1, 1, TaillePion, TaillePion), masque.copy(1, 1, TaillePion, TaillePion),
+                     feuilleFine.copy(Fin * (CellulePion * valeur + 1), Fin, Fin * TaillePion, Fin * TaillePion),
+                     masqueFin.copy(Fin, Fin, Fin * TaillePion, Fin * TaillePion));
+    }
+    return pion;
 }
 
 Image WinMain::ImageFiche(qint16 valeur)
 {
     const QImage& fiches = Ressources::Fiches();
-    return Image(fiches.copy(TailleFiche * valeur, 0, TailleFiche, TailleFiche), Ressources::FicheMasque(),
-                 Ressources::Fine(fiches).copy(Fin * TailleFiche * valeur, 0, Fin * TailleFiche, Fin * TailleFiche),
-                 Ressources::Fine(Ressources::FicheMasque()));
+    Image& fiche = coupe(fiches, valeur);
+    if (fiche.isNull()) {
+        fiche = Image(fiches.copy(TailleFiche * valeur, 0, TailleFiche, TailleFiche), Ressources::FicheMasque(),
+                      Ressources::Fine(fiches).copy(Fin * TailleFiche * valeur, 0, Fin * TailleFiche, Fin * TailleFiche),
+                      Ressources::Fine(Ressources::FicheMasque()));
+    }
+    return fiche;
 }
 
 Image WinMain::ImageTrouPion()
