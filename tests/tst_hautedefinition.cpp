@@ -75,6 +75,7 @@ private Q_SLOTS:
     void leTexteDuCapotEstEcritSurLImageFine();
     void leBoutonEnfonceEstDessineEnFinAussi();
     void lesCochesSontDessineesSurLaZoneFine();
+    void lesPionsDUneCouleurPartagentLeurImage();
 
 private:
     std::unique_ptr<PlatformeDeTest> plateforme;
@@ -331,6 +332,20 @@ void TestHauteDefinition::lesCochesSontDessineesSurLaZoneFine()
     for (int y = 0; y < marqueFine.height(); ++y)
         for (int x = 0; x < marqueFine.width(); ++x)
             QCOMPARE(qGray(zone.image.mask2x().pixel(2 * coin + QPoint(x, y))), qGray(marqueFine.pixel(x, y)));
+}
+
+// Pawns of one colour share their pictures at both resolutions, until one is painted on.
+void TestHauteDefinition::lesPionsDUneCouleurPartagentLeurImage()
+{
+    auto w = plateau();
+    const Image a = w->ImagePion(3);
+    Image b = w->ImagePion(3);
+    QCOMPARE(b.composited(2.0).constBits(), a.composited(2.0).constBits());
+    QVERIFY(w->ImagePion(4).picture2x().constBits() != a.picture2x().constBits());
+    b.peindre([](QPainter& g, qreal) { g.fillRect(0, 0, 22, 22, Qt::green); });
+    QCOMPARE(b.picture2x().pixel(20, 20), qRgb(0, 255, 0));
+    QVERIFY(a.picture2x().pixel(20, 20) != qRgb(0, 255, 0));
+    QCOMPARE(w->ImagePion(3).picture2x().pixel(20, 20), a.picture2x().pixel(20, 20));
 }
 
 PIONCODE_TEST_MAIN(TestHauteDefinition)
