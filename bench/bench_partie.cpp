@@ -86,6 +86,19 @@ void BM_PartiePleine_RafraichBuffer(benchmark::State& state, bool hoodOnTop)
 BENCHMARK_CAPTURE(BM_PartiePleine_RafraichBuffer, hoodOnTop, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PartiePleine_RafraichBuffer, inListOrder, false)->Unit(benchmark::kMicrosecond);
 
+void BM_PartiePleine_RafraichBuffer_Ratio(benchmark::State& state, double ratio)
+{
+    // The same full redraw on a screen above 100 %: the buffer at that device pixel
+    // ratio, composed from the fine pictures.
+    auto w = partiePleine();
+    w->CanvPlateau->AdapterRatio(ratio);
+    for (auto _ : state)
+        w->CanvPlateau->RafraichBuffer(true);
+    state.counters["pixels"] = double(w->CanvPlateau->mBuffer.width()) * w->CanvPlateau->mBuffer.height();
+}
+BENCHMARK_CAPTURE(BM_PartiePleine_RafraichBuffer_Ratio, ratio2, 2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PartiePleine_RafraichBuffer_Ratio, ratio1_5, 1.5)->Unit(benchmark::kMicrosecond);
+
 void BM_PartiePleine_PicHitNo(benchmark::State& state, int x, int y)
 {
     auto w = partiePleine();
@@ -165,6 +178,10 @@ int main(int argc, char** argv)
         auto w = partiePleine();
         std::printf("resident memory: %ld KiB before the board, %ld KiB with the busiest board (%lld sprites)\n", avant,
                     residentKiB(), static_cast<long long>(w->CanvPlateau->mPics.size()));
+        // Then shown on a screen at 200 %: fine buffer, background and composites.
+        w->CanvPlateau->AdapterRatio(2.0);
+        w->CanvPlateau->RafraichBuffer(true);
+        std::printf("resident memory: %ld KiB with the busiest board at device pixel ratio 2\n", residentKiB());
     }
     if (muette().rapports != 0)
         std::printf("warning: %d internal-consistency reports while building the board\n", muette().rapports);

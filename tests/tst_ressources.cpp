@@ -29,6 +29,10 @@ private Q_SLOTS:
     void chaqueImageALaBonneTaille();
     void lesMasquesSontGrisEtOpaques_data();
     void lesMasquesSontGrisEtOpaques();
+    void chaqueImageFineADeuxFoisLaTaille_data();
+    void chaqueImageFineADeuxFoisLaTaille();
+    void lesMasquesFinsCouvrentLesMemesPixels_data();
+    void lesMasquesFinsCouvrentLesMemesPixels();
     void lesBandesDePionsOntDouzeCouleursDistinctes_data();
     void lesBandesDePionsOntDouzeCouleursDistinctes();
     void lesFichesBlancheEtNoireSeDistinguent();
@@ -158,6 +162,62 @@ void TestRessources::lesMasquesSontGrisEtOpaques()
     }
     if (nom != QStringLiteral("DropZoneCheckMasque"))
         QVERIFY2(noirs > 0, "a mask that hides everything");
+}
+
+void TestRessources::chaqueImageFineADeuxFoisLaTaille_data()
+{
+    QTest::addColumn<QString>("nom");
+    for (const QString& nom : Ressources::NomsImages())
+        QTest::newRow(qPrintable(nom)) << nom;
+}
+
+// Every picture has its version for screens above 100 %: "name@2x.png", exactly twice
+// as wide and high, with a device pixel ratio of 2 once loaded.
+void TestRessources::chaqueImageFineADeuxFoisLaTaille()
+{
+    QFETCH(QString, nom);
+    QVERIFY(QFile::exists(QDir(DossierTest).filePath(nom + QStringLiteral("@2x.png"))));
+    const QImage& image = Ressources::ImageNommee(nom);
+    const QImage& fine = Ressources::ImageNommee2x(nom);
+    QCOMPARE(fine.size(), 2 * image.size());
+    QCOMPARE(fine.devicePixelRatio(), 2.0);
+    QCOMPARE(fine.deviceIndependentSize().toSize(), image.size());
+    QCOMPARE(Ressources::Fine(image).cacheKey(), fine.cacheKey());
+    QCOMPARE(&Ressources::AuRatio(image, 1.0), &image);
+    QCOMPARE(&Ressources::AuRatio(image, 1.5), &fine);
+    if (nom.contains(QStringLiteral("Masque")))
+        QVERIFY(estGris(fine));
+}
+
+void TestRessources::lesMasquesFinsCouvrentLesMemesPixels_data()
+{
+    lesMasquesSontGrisEtOpaques_data();
+}
+
+// A fine mask lines up with its 1x mask: each 2 x 2 block, averaged, is close to the
+// 1x pixel, and wherever the 1x mask is clearly opaque or clearly transparent the block
+// says the same. Only the anti-aliased edge may differ, by being sharper.
+void TestRessources::lesMasquesFinsCouvrentLesMemesPixels()
+{
+    QFETCH(QString, nom);
+    const QImage masque = Ressources::ImageNommee(nom).convertToFormat(QImage::Format_Grayscale8);
+    const QImage fin = Ressources::ImageNommee2x(nom).convertToFormat(QImage::Format_Grayscale8);
+    QCOMPARE(fin.size(), 2 * masque.size());
+    double ecartTotal = 0.0;
+    for (int y = 0; y < masque.height(); ++y) {
+        for (int x = 0; x < masque.width(); ++x) {
+            const int v = masque.constScanLine(y)[x];
+            const int bloc = (fin.constScanLine(2 * y)[2 * x] + fin.constScanLine(2 * y)[2 * x + 1]
+                              + fin.constScanLine(2 * y + 1)[2 * x] + fin.constScanLine(2 * y + 1)[2 * x + 1] + 2)
+                             / 4;
+            ecartTotal += std::abs(bloc - v);
+            if (v <= 40 || v >= 215)
+                QVERIFY2((bloc <= 128) == (v <= 128),
+                         qPrintable(QStringLiteral("(%1, %2): %3 at 1x, %4 at 2x").arg(x).arg(y).arg(v).arg(bloc)));
+        }
+    }
+    const double ecartMoyen = ecartTotal / (masque.width() * masque.height());
+    QVERIFY2(ecartMoyen < 4.0, qPrintable(QString::number(ecartMoyen)));
 }
 
 void TestRessources::lesBandesDePionsOntDouzeCouleursDistinctes_data()

@@ -211,19 +211,23 @@ void DragCanvas::DessDrZoneCheck(qint16 NoCase)
         }
     }
 
-    Image zone(Ressources::DropZoneCheck(), Ressources::DropZoneCheckMasque());
+    const QImage& fond = Ressources::DropZoneCheck();
+    const QImage& fondMasque = Ressources::DropZoneCheckMasque();
+    Image zone(fond, fondMasque, Ressources::Fine(fond), Ressources::Fine(fondMasque));
     if (zone.isNull())
         zone = Image(Geometrie::LargeurZone, Geometrie::HauteurZone);
     if (w) {
-        QPainter g(zone.pictureDevice());
-        QPainter m(zone.maskDevice());
-        for (int i = 0; i < 6; ++i) {
-            if (!w->CasesChecked[i])
-                continue;
-            const QPoint coin = CoinCheckMark + QPoint(EcartCheckMark * i, 0);
-            g.drawImage(coin, Ressources::CheckMark());
-            m.drawImage(coin, Ressources::CheckMarkMasque());
-        }
+        // Each mark at every resolution the zone has.
+        auto marques = [w](const QImage& marque) {
+            return [w, &marque](QPainter& g, qreal ratio) {
+                for (int i = 0; i < 6; ++i) {
+                    if (w->CasesChecked[i])
+                        g.drawImage(CoinCheckMark + QPoint(EcartCheckMark * i, 0), Ressources::AuRatio(marque, ratio));
+                }
+            };
+        };
+        zone.peindre(marques(Ressources::CheckMark()));
+        zone.peindreMasque(marques(Ressources::CheckMarkMasque()));
     }
 
     if (NoCase == CreerZone)

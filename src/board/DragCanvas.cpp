@@ -4,6 +4,7 @@
 #include "board/IdSprite.h"
 #include "shell/Fncts.h"
 
+#include <QtMath>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +18,15 @@ using IdSprite::Inerte;
 using IdSprite::ZoneCheck;
 
 constexpr QImage::Format FormatBuffer = QImage::Format_RGB32;
+
+// A buffer covering the canvas at that device pixel ratio.
+QImage nouveauBuffer(const QSize& taille, qreal ratio)
+{
+    QImage buffer(qCeil(taille.width() * ratio), qCeil(taille.height() * ratio), FormatBuffer);
+    if (!buffer.isNull())
+        buffer.setDevicePixelRatio(ratio);
+    return buffer;
+}
 
 // Half a dimension, computed in floating point and truncated (21 gives 10).
 inline int demi(int dimension)
@@ -42,9 +52,44 @@ DragCanvas::DragCanvas(QWidget* parent)
 
 DragCanvas::~DragCanvas() = default;
 
-void DragCanvas::setBackdrop(const QImage& backdrop)
+void DragCanvas::setBackdrop(const QImage& backdrop, const QImage& backdrop2x)
 {
     mBackdrop = backdrop.isNull() ? QImage() : backdrop.convertToFormat(FormatBuffer);
+    mBackdrop2x = backdrop2x.isNull() || mBackdrop.isNull() || backdrop2x.size() != 2 * mBackdrop.size()
+                      ? QImage()
+                      : backdrop2x.convertToFormat(FormatBuffer);
+    if (!mBackdrop2x.isNull())
+        mBackdrop2x.setDevicePixelRatio(2.0);
+    mFondAuRatio = QImage();
+}
+
+const QImage& DragCanvas::fondAuRatio()
+{
+    const qreal ratio = ratioBuffer();
+    if (ratio <= 1.0 || mBackdrop.isNull())
+        return mBackdrop;
+    if (ratio == 2.0 && !mBackdrop2x.isNull())
+        return mBackdrop2x;
+    // Other ratios: the finest background, scaled smoothly once, not at every frame.
+    if (mFondAuRatio.isNull() || mFondAuRatio.devicePixelRatio() != ratio) {
+        const QImage& source = mBackdrop2x.isNull() ? mBackdrop : mBackdrop2x;
+        const QSize logique = source.deviceIndependentSize().toSize();
+        mFondAuRatio = source.scaled(qCeil(logique.width() * ratio), qCeil(logique.height() * ratio),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        mFondAuRatio.setDevicePixelRatio(ratio);
+    }
+    return mFondAuRatio;
+}
+
+void DragCanvas::AdapterRatio(qreal ratio)
+{
+    if (mBuffer.isNull() || ratio <= 0.0 || ratio == ratioBuffer())
+        return;
+    QImage buffer = nouveauBuffer(size(), ratio);
+    if (buffer.isNull())
+        return;  // not enough memory: the old buffer still shows the board
+    mBuffer = buffer;
+    dessinerBuffer(false);
 }
 
 DragPic* DragCanvas::Dragging()
@@ -101,12 +146,13 @@ qint16 DragCanvas::PicHitNo(qint16 x, qint16 y, bool ignoreMask, bool skipHood) 
 void DragCanvas::PrepareBuffer()
 {
     if (mBuffer.isNull())
-        mBuffer = QImage(width(), height(), FormatBuffer);
+        mBuffer = nouveauBuffer(size(), devicePixelRatioF());
+    const qreal ratio = ratioBuffer();
     if (mBuffer.isNull()) {
         Reset();
         Fncts::RapportErreur(QStringLiteral("PrepareBuffer, not enough memory !"));
         window()->close();
-    } else if (mBuffer.width() != width() || mBuffer.height() != height()) {
+    } else if (mBuffer.width() != qCeil(width() * ratio) || mBuffer.height() != qCeil(height() * ratio)) {
         Reset();
         Fncts::RapportErreur(QStringLiteral("PrepareBuffer has not the good dimension !"));
         window()->close();
@@ -142,16 +188,30 @@ qint16 DragCanvas::PicIDNo(qint16 id) const
 
 void DragCanvas::RafraichBuffer(bool hoodOnTop)
 {
+    dessinerBuffer(hoodOnTop);
+    // Animations redraw and then wait without handling events: the frame must reach
+    // the screen now, not at the next turn of the event loop.
+    repaint();
+}
+
+void DragCanvas::dessinerBuffer(bool hoodOnTop)
+{
     // Without a buffer (the canvas has not opened yet) the list is still put in order.
     QPainter g;
     const bool dessiner = !mBuffer.isNull() && g.begin(&mBuffer);
     if (dessiner) {
+        // The painter works in canvas pixels whatever the buffer's ratio; the background
+        // is copied pixel for pixel from the version made for that ratio.
+        const QImage& fond = fondAuRatio();
         g.setCompositionMode(QPainter::CompositionMode_Source);
-        if (mBackdrop.isNull() || mBackdrop.width() < mBuffer.width() || mBackdrop.height() < mBuffer.height())
-            g.fillRect(mBuffer.rect(), Qt::white);
-        if (!mBackdrop.isNull())
-            g.drawImage(QPoint(0, 0), mBackdrop, QRect(0, 0, mBuffer.width(), mBuffer.height()));
+        if (fond.isNull() || fond.width() < mBuffer.width() || fond.height() < mBuffer.height())
+            g.fillRect(QRect(QPoint(0, 0), mBuffer.deviceIndependentSize().toSize()), Qt::white);
+        if (!fond.isNull())
+            g.drawImage(QPoint(0, 0), fond, QRect(0, 0, mBuffer.width(), mBuffer.height()));
         g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Ratios between 1 and 2 draw the fine pictures scaled down: smoothly.
+        if (ratioBuffer() != 1.0 && ratioBuffer() != 2.0)
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
     }
 
     const qsizetype last = mPics.size() - 1;
@@ -187,9 +247,6 @@ void DragCanvas::RafraichBuffer(bool hoodOnTop)
 
     if (dessiner)
         g.end();
-    // Animations redraw and then wait without handling events: the frame must reach
-    // the screen now, not at the next turn of the event loop.
-    repaint();
 }
 
 void DragCanvas::RemovePicture(qsizetype n)
@@ -205,9 +262,18 @@ void DragCanvas::RemovePicture(qsizetype n)
     }
 }
 
+bool DragCanvas::event(QEvent* event)
+{
+    // Moved to another screen: the next paint makes the buffer at the new ratio.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return QWidget::event(event);
+}
+
 void DragCanvas::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
+    AdapterRatio(devicePixelRatioF());
     QPainter g(this);
     Event_Paint(g);
     dessinerFocus(g);

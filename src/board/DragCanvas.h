@@ -34,7 +34,9 @@ public:
     // records of mPics by itself must do the same, or use RemovePicture. Dragging()
     // gives the sprite itself.
     std::optional<qsizetype> mDragging;
-    // The off-screen buffer, made once by PrepareBuffer.
+    // The off-screen buffer, made by PrepareBuffer at the canvas's device pixel ratio
+    // (its pixels are the canvas's size times the ratio, rounded up) and made again when
+    // the ratio changes (AdapterRatio).
     QImage mBuffer;
     qint16 mLastX = 0;
     qint16 mLastY = 0;
@@ -49,10 +51,18 @@ public:
     // Index in mPics of the sprite hit at mouse-down, -1 when none.
     qint16 mDragNo = -1;
 
-    // The skin's background, copied under the sprites at every refresh. Without one the
-    // buffer is cleared to white.
-    void setBackdrop(const QImage& backdrop);
+    // The skin's background, copied under the sprites at every refresh, with its fine
+    // version (twice the resolution) for screens above 100 %. Without one the buffer is
+    // cleared to white.
+    void setBackdrop(const QImage& backdrop, const QImage& backdrop2x = QImage());
     const QImage& backdrop() const { return mBackdrop; }
+
+    // The device pixel ratio the buffer is made at.
+    qreal ratioBuffer() const { return mBuffer.isNull() ? 1.0 : mBuffer.devicePixelRatio(); }
+    // Makes the buffer again at another device pixel ratio and redraws it from the
+    // sprites (moving none); the caller asks for a repaint. Nothing happens at the
+    // buffer's own ratio or before PrepareBuffer.
+    void AdapterRatio(qreal ratio);
 
     // The held sprite, or nullptr; valid until the list changes.
     DragPic* Dragging();
@@ -134,12 +144,17 @@ public:
     quint64 nbImagesAnimees() const { return mImagesAnimees; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // RafraichBuffer without the repaint.
+    void dessinerBuffer(bool hoodOnTop);
+    // The background as the buffer's ratio needs it, made when the ratio or the skin changes.
+    const QImage& fondAuRatio();
     void dessinerPic(QPainter& g, const DragPic& p) const;
     // Plays a sound effect when the game's sound effects are on.
     static void jouer(Son& son);
@@ -161,6 +176,8 @@ private:
     void mettreEnDernier(qsizetype n);
 
     QImage mBackdrop;
+    QImage mBackdrop2x;
+    QImage mFondAuRatio;
     // True from a mouse-down that asked for the rest of the click to its mouse-up.
     bool mSuiviSouris = false;
     Qt::MouseButton mBoutonSouris = Qt::NoButton;

@@ -60,8 +60,7 @@ void DragCanvas::dessinerBouton(DragPic& bouton, bool enfonce)
                                            : (enfonce ? Ressources::BoutonEffOn() : Ressources::BoutonEff());
     if (bouton.image.isNull() || look.isNull())
         return;
-    QPainter g(bouton.image.pictureDevice());
-    g.drawImage(0, 0, look);
+    bouton.image.peindre([&look](QPainter& g, qreal ratio) { g.drawImage(0, 0, Ressources::AuRatio(look, ratio)); });
 }
 
 QPoint DragCanvas::deplacement(const DragPic& p, qint32 x, qint32 y)

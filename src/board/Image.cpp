@@ -22,16 +22,62 @@ QImage masqueOpaque(int largeur, int hauteur)
     m.fill(Qt::black);
     return m;
 }
+
+// The picture with the mask's coverage as alpha, premultiplied.
+QImage composer(const QImage& picture, const QImage& mask)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    QImage c(w, h, FormatCompose);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        QRgb* o = reinterpret_cast<QRgb*>(c.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const uint gris = (uint(qRed(m[x])) + uint(qGreen(m[x])) + uint(qBlue(m[x])) + 1) / 3;
+            const uint a = 255 - gris;
+            o[x] = qRgba(int(multiplier255(uint(qRed(p[x])), a)), int(multiplier255(uint(qGreen(p[x])), a)),
+                         int(multiplier255(uint(qBlue(p[x])), a)), int(a));
+        }
+    }
+    c.setDevicePixelRatio(picture.devicePixelRatio());
+    return c;
 }
 
-struct Image::Donnees : public QSharedData {
+// One resolution of a picture: artwork, mask and the composite last built from them.
+struct Niveau {
     QImage picture;
     QImage mask;
-    // The composite and the cache keys of the picture and mask it was built from;
-    // any painting changes a key, so a stale composite is never drawn.
+    // The cache keys of the picture and mask the composite was built from; any painting
+    // changes a key, so a stale composite is never drawn.
     mutable QImage compose;
     mutable qint64 clePicture = 0;
     mutable qint64 cleMask = 0;
+
+    const QImage& composite() const
+    {
+        if (picture.isNull())
+            return ImageNulle;
+        if (mask.isNull())
+            return picture;  // opaque: blitted as it is
+        const qint64 cleP = picture.cacheKey();
+        const qint64 cleM = mask.cacheKey();
+        if (compose.isNull() || clePicture != cleP || cleMask != cleM) {
+            compose = composer(picture, mask);
+            clePicture = cleP;
+            cleMask = cleM;
+        }
+        return compose;
+    }
+};
+
+constexpr qreal RatioFin = 2.0;
+}
+
+struct Image::Donnees : public QSharedData {
+    Niveau un;
+    // The fine version, device pixel ratio 2; null pictures when there is none.
+    Niveau deux;
 };
 
 Image::Image()
@@ -44,9 +90,9 @@ Image::Image(int largeur, int hauteur)
 {
     if (largeur <= 0 || hauteur <= 0)
         return;
-    d->picture = QImage(largeur, hauteur, FormatImage);
-    if (!d->picture.isNull())
-        d->picture.fill(Qt::white);
+    d->un.picture = QImage(largeur, hauteur, FormatImage);
+    if (!d->un.picture.isNull())
+        d->un.picture.fill(Qt::white);
 }
 
 Image::Image(const QImage& picture)
@@ -73,20 +119,35 @@ Image::Image(const QImage& picture, const QImage& mask)
             }
         }
         argb.reinterpretAsFormat(FormatImage);
-        d->picture = argb;
-        d->mask = m;
+        d->un.picture = argb;
+        d->un.mask = m;
         return;
     }
-    d->picture = picture.convertToFormat(FormatImage);
+    d->un.picture = picture.convertToFormat(FormatImage);
     if (mask.isNull())
         return;
     if (mask.size() == picture.size()) {
-        d->mask = mask.convertToFormat(FormatMasque);
+        d->un.mask = mask.convertToFormat(FormatMasque);
     } else {
-        d->mask = masqueOpaque(picture.width(), picture.height());
-        QPainter g(&d->mask);
+        d->un.mask = masqueOpaque(picture.width(), picture.height());
+        QPainter g(&d->un.mask);
         g.drawImage(QPoint(0, 0), mask);
     }
+}
+
+Image::Image(const QImage& picture, const QImage& mask, const QImage& picture2x, const QImage& mask2x)
+    : Image(picture, mask)
+{
+    if (isNull() || picture2x.isNull() || picture2x.size() != 2 * size())
+        return;
+    const Image fin(picture2x, mask2x.size() == picture2x.size() ? mask2x : QImage());
+    d->deux.picture = fin.picture();
+    d->deux.mask = fin.mask();
+    if (d->deux.mask.isNull() && hasMask())
+        d->deux.mask = d->un.mask.scaled(picture2x.size());
+    d->deux.picture.setDevicePixelRatio(RatioFin);
+    if (!d->deux.mask.isNull())
+        d->deux.mask.setDevicePixelRatio(RatioFin);
 }
 
 Image::Image(const Image&) = default;
@@ -97,86 +158,119 @@ Image::~Image() = default;
 
 bool Image::isNull() const
 {
-    return d->picture.isNull();
+    return d->un.picture.isNull();
 }
 
 int Image::width() const
 {
-    return d->picture.width();
+    return d->un.picture.width();
 }
 
 int Image::height() const
 {
-    return d->picture.height();
+    return d->un.picture.height();
 }
 
 QSize Image::size() const
 {
-    return d->picture.size();
+    return d->un.picture.size();
 }
 
 const QImage& Image::picture() const
 {
-    return d->picture;
+    return d->un.picture;
 }
 
 const QImage& Image::mask() const
 {
-    return d->mask;
+    return d->un.mask;
 }
 
 bool Image::hasMask() const
 {
-    return !d->mask.isNull();
+    return !d->un.mask.isNull();
+}
+
+bool Image::hasFine() const
+{
+    return !d->deux.picture.isNull();
+}
+
+const QImage& Image::picture2x() const
+{
+    return d->deux.picture;
+}
+
+const QImage& Image::mask2x() const
+{
+    return d->deux.mask;
 }
 
 QImage* Image::pictureDevice()
 {
-    return &d->picture;
+    if (hasFine())
+        d->deux = Niveau();
+    return &d->un.picture;
 }
 
 QImage* Image::maskDevice()
 {
-    if (d->mask.isNull() && !d->picture.isNull())
-        d->mask = masqueOpaque(d->picture.width(), d->picture.height());
-    return &d->mask;
+    if (hasFine())
+        d->deux = Niveau();
+    if (d->un.mask.isNull() && !d->un.picture.isNull())
+        d->un.mask = masqueOpaque(d->un.picture.width(), d->un.picture.height());
+    return &d->un.mask;
+}
+
+void Image::peindre(const Dessin& dessin)
+{
+    if (isNull())
+        return;
+    {
+        QPainter g(&d->un.picture);
+        dessin(g, 1.0);
+    }
+    if (hasFine()) {
+        QPainter g(&d->deux.picture);
+        dessin(g, RatioFin);
+    }
+}
+
+void Image::peindreMasque(const Dessin& dessin)
+{
+    if (isNull())
+        return;
+    if (d->un.mask.isNull())
+        d->un.mask = masqueOpaque(width(), height());
+    {
+        QPainter g(&d->un.mask);
+        dessin(g, 1.0);
+    }
+    if (hasFine()) {
+        if (d->deux.mask.isNull()) {
+            d->deux.mask = masqueOpaque(d->deux.picture.width(), d->deux.picture.height());
+            d->deux.mask.setDevicePixelRatio(RatioFin);
+        }
+        QPainter g(&d->deux.mask);
+        dessin(g, RatioFin);
+    }
 }
 
 const QImage& Image::composited() const
 {
-    const Donnees& donnees = *d;
-    if (donnees.picture.isNull())
-        return ImageNulle;
-    if (donnees.mask.isNull())
-        return donnees.picture;  // opaque: blitted as it is
-    const qint64 cleP = donnees.picture.cacheKey();
-    const qint64 cleM = donnees.mask.cacheKey();
-    if (!donnees.compose.isNull() && donnees.clePicture == cleP && donnees.cleMask == cleM)
-        return donnees.compose;
+    return d->un.composite();
+}
 
-    const int w = donnees.picture.width();
-    const int h = donnees.picture.height();
-    QImage c(w, h, FormatCompose);
-    for (int y = 0; y < h; ++y) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(donnees.picture.constScanLine(y));
-        const QRgb* m = reinterpret_cast<const QRgb*>(donnees.mask.constScanLine(y));
-        QRgb* o = reinterpret_cast<QRgb*>(c.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const uint gris = (uint(qRed(m[x])) + uint(qGreen(m[x])) + uint(qBlue(m[x])) + 1) / 3;
-            const uint a = 255 - gris;
-            o[x] = qRgba(int(multiplier255(uint(qRed(p[x])), a)), int(multiplier255(uint(qGreen(p[x])), a)),
-                         int(multiplier255(uint(qBlue(p[x])), a)), int(a));
-        }
-    }
-    donnees.compose = c;
-    donnees.clePicture = cleP;
-    donnees.cleMask = cleM;
-    return donnees.compose;
+const QImage& Image::composited(qreal ratio) const
+{
+    if (ratio > 1.0 && hasFine())
+        return d->deux.composite();
+    return d->un.composite();
 }
 
 void Image::draw(QPainter& g, const QPoint& coinHautGauche) const
 {
-    const QImage& c = composited();
+    const QImage& c = composited(g.device() ? g.device()->devicePixelRatioF() : 1.0);
     if (!c.isNull())
         g.drawImage(coinHautGauche, c);
 }

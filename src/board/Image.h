@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSharedDataPointer>
 
+#include <functional>
+
 class QPainter;
 class QPoint;
 
@@ -16,6 +18,11 @@ class QPoint;
 // coverage, ARGB32_Premultiplied, the format the raster engine blends fastest. It is
 // built on first use and kept until the picture or the mask changes, so redrawing
 // the board costs one blend per sprite and no compositing.
+//
+// For screens above 100 % a picture may also carry its fine version: the same artwork
+// and mask drawn at twice the resolution (device pixel ratio 2). Sizes, the mask test
+// and every coordinate stay those of the 1x picture; the fine version is only what a
+// painter on a high-resolution device draws.
 class Image {
 public:
     // No picture at all.
@@ -27,6 +34,10 @@ public:
     // of another size is laid over an opaque one at (0, 0), so it always fits.
     Image(const QImage& picture, const QImage& mask);
     explicit Image(const QImage& picture);
+    // The same with the fine version: picture2x and mask2x twice as wide and high as
+    // picture. A fine picture of another size is left out; a missing fine mask is made
+    // from the 1x mask.
+    Image(const QImage& picture, const QImage& mask, const QImage& picture2x, const QImage& mask2x);
 
     Image(const Image&);
     Image(Image&&) noexcept;
@@ -44,16 +55,35 @@ public:
     const QImage& mask() const;
     bool hasMask() const;
 
+    // The fine version (device pixel ratio 2), or null images when there is none.
+    bool hasFine() const;
+    const QImage& picture2x() const;
+    const QImage& mask2x() const;
+
     // Devices to paint on, e.g. QPainter g(image.pictureDevice()). Take a fresh one
-    // for every painter: asking for it un-shares this copy from the others.
+    // for every painter: asking for it un-shares this copy from the others. They reach
+    // the 1x picture only, so the fine version is dropped (it would show the old
+    // artwork); use peindre to paint at every resolution.
     QImage* pictureDevice();
     // The mask is created black (opaque) the first time it is asked for.
     QImage* maskDevice();
 
+    // Runs dessin on the picture, then on its fine version when there is one. The
+    // painter works in 1x pixels either way; ratio (1 or 2) tells which artwork to
+    // draw with.
+    using Dessin = std::function<void(QPainter& g, qreal ratio)>;
+    void peindre(const Dessin& dessin);
+    // The same on the mask (made black, opaque, the first time).
+    void peindreMasque(const Dessin& dessin);
+
     // The picture with the mask as alpha, premultiplied; rebuilt only after a change.
     const QImage& composited() const;
+    // The composite to draw on a device of that pixel ratio: the fine one above 1 when
+    // there is one (device pixel ratio 2), else the 1x one.
+    const QImage& composited(qreal ratio) const;
 
-    // Draws the composited picture with its top-left corner at the given point.
+    // Draws the composited picture with its top-left corner at the given point, at the
+    // resolution of the painter's device.
     void draw(QPainter& g, const QPoint& coinHautGauche) const;
 
     // Whether the canvas point at (mx, my) in picture pixels belongs to the picture:

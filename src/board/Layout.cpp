@@ -11,6 +11,7 @@
 #include "shell/texts/Localisation.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -24,6 +25,22 @@ constexpr int LigneDeBaseCapot = 42;
 constexpr int LargeurTexteCapot = 114;
 constexpr QRgb CouleurTexteCapot = 0xFF5A5A5A;  // RGB(90, 90, 90)
 constexpr int NbPawns = 1;  // highest pawn-set number
+constexpr int Fin = 2;  // the fine pictures are twice as large
+
+// Pictures cut from a sheet, kept by sheet and cell: every pawn of a colour and every
+// peg of a kind share one picture, its composites included, until one of them is
+// painted on (copy on write).
+Image& coupe(const QImage& feuille, int cellule)
+{
+    static QHash<QPair<qint64, int>, Image> coupes;
+    return coupes[qMakePair(feuille.cacheKey(), cellule)];
+}
+
+// A sprite's picture from the resources, with the fine versions of its artwork and mask.
+Image ImageRessource(const QImage& picture, const QImage& mask)
+{
+    return Image(picture, mask, Ressources::Fine(picture), Ressources::Fine(mask));
+}
 }
 
 QString WinMain::TexteNiveau(qint16 niveau)
@@ -45,48 +62,65 @@ Image WinMain::ImagePion(qint16 valeur)
     }
     const QImage& feuille = NoPawn == 0 ? Ressources::Pions1() : Ressources::Pions2();
     const QImage& masque = NoPawn == 0 ? Ressources::PionMasque1() : Ressources::PionMasque2();
-    return Image(feuille.copy(CellulePion * valeur + 1, 1, TaillePion, TaillePion), masque.copy(1, 1, TaillePion, TaillePion));
+    Image& pion = coupe(feuille, valeur);
+    if (pion.isNull()) {
+        const QImage& feuilleFine = Ressources::Fine(feuille);
+        const QImage& masqueFin = Ressources::Fine(masque);
+        pion = Image(feuille.copy(CellulePion * valeur + 1, 1, TaillePion, TaillePion), masque.copy(1, 1, TaillePion, TaillePion),
+                     feuilleFine.copy(Fin * (CellulePion * valeur + 1), Fin, Fin * TaillePion, Fin * TaillePion),
+                     masqueFin.copy(Fin, Fin, Fin * TaillePion, Fin * TaillePion));
+    }
+    return pion;
 }
 
 Image WinMain::ImageFiche(qint16 valeur)
 {
-    return Image(Ressources::Fiches().copy(TailleFiche * valeur, 0, TailleFiche, TailleFiche), Ressources::FicheMasque());
+    const QImage& fiches = Ressources::Fiches();
+    Image& fiche = coupe(fiches, valeur);
+    if (fiche.isNull()) {
+        fiche = Image(fiches.copy(TailleFiche * valeur, 0, TailleFiche, TailleFiche), Ressources::FicheMasque(),
+                      Ressources::Fine(fiches).copy(Fin * TailleFiche * valeur, 0, Fin * TailleFiche, Fin * TailleFiche),
+                      Ressources::Fine(Ressources::FicheMasque()));
+    }
+    return fiche;
 }
 
 Image WinMain::ImageTrouPion()
 {
-    return Image(Ressources::TrouPion(), Ressources::TrouPionMasque());
+    return ImageRessource(Ressources::TrouPion(), Ressources::TrouPionMasque());
 }
 
 Image WinMain::ImageTrouFiche()
 {
-    return Image(Ressources::TrouFiche(), Ressources::TrouFicheMasque());
+    return ImageRessource(Ressources::TrouFiche(), Ressources::TrouFicheMasque());
 }
 
 Image WinMain::ImageCapot()
 {
-    Image capot(Ressources::Capot(), Ressources::CapotMasque());
+    Image capot = ImageRessource(Ressources::Capot(), Ressources::CapotMasque());
     if (capot.isNull())
         capot = Image(LargeurCapot, HauteurCapot);
-    QPainter g(capot.pictureDevice());
-    g.setRenderHint(QPainter::TextAntialiasing);
     QFont police = QApplication::font();
     police.setPointSize(9);
     police.setBold(false);
     police.setItalic(false);
-    g.setFont(police);
-    g.setPen(QColor::fromRgb(CouleurTexteCapot));
     const QFontMetrics mesure(police);
     // A caption longer than the band is shortened to fit.
     const QString texte = mesure.elidedText(TexteNiveau(NoNiveau), Qt::ElideRight, LargeurTexteCapot);
     const int x = (capot.width() - mesure.horizontalAdvance(texte)) / 2;
-    g.drawText(x, LigneDeBaseCapot, texte);
+    // Written on the fine picture too, by the painter at its resolution.
+    capot.peindre([&](QPainter& g, qreal) {
+        g.setRenderHint(QPainter::TextAntialiasing);
+        g.setFont(police);
+        g.setPen(QColor::fromRgb(CouleurTexteCapot));
+        g.drawText(x, LigneDeBaseCapot, texte);
+    });
     return capot;
 }
 
 Image WinMain::ImageTriche()
 {
-    return Image(Ressources::ImgTriche(), Ressources::ImgTricheMasque());
+    return ImageRessource(Ressources::ImgTriche(), Ressources::ImgTricheMasque());
 }
 
 bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& generateur)
@@ -96,16 +130,16 @@ bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& 
     const bool finie = Gagne || Perdu;
 
     if (!finie) {
-        const Image zone(NbTrous == 4 ? Ressources::DropZone4() : Ressources::DropZone6(),
-                         NbTrous == 4 ? Ressources::DropZoneMasque4() : Ressources::DropZoneMasque6());
+        const Image zone = ImageRessource(NbTrous == 4 ? Ressources::DropZone4() : Ressources::DropZone6(),
+                                          NbTrous == 4 ? Ressources::DropZoneMasque4() : Ressources::DropZoneMasque6());
         c->AddPicture(zone, XZone, YEssai(NoCoup), -9);
         if (c->mPics.first().id != -9)
             Fncts::RapportErreur(QStringLiteral("Initialisation, DropZone should be drawn first !"));
         c->DessDrZoneCheck(-10);
     }
 
-    c->AddPicture(Image(Ressources::BoutonEff(), Ressources::BoutonEffMasque()), BoutonEff.x(), BoutonEff.y(), -11);
-    c->AddPicture(Image(Ressources::BoutonOk(), Ressources::BoutonOkMasque()), BoutonOk.x(), BoutonOk.y(), -10);
+    c->AddPicture(ImageRessource(Ressources::BoutonEff(), Ressources::BoutonEffMasque()), BoutonEff.x(), BoutonEff.y(), -11);
+    c->AddPicture(ImageRessource(Ressources::BoutonOk(), Ressources::BoutonOkMasque()), BoutonOk.x(), BoutonOk.y(), -10);
 
     // Every hole of the board shares one of these two pictures.
     const Image trouPion = ImageTrouPion();

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QtMath>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
@@ -101,6 +102,8 @@ void wControle::CanvControle_Paint(QPainter& g)
 bool wControle::eventFilter(QObject* objet, QEvent* event)
 {
     if (objet == canvas && event->type() == QEvent::Paint) {
+        if (!BufferWCtrl.isNull() && BufferWCtrl.devicePixelRatio() != canvas->devicePixelRatioF())
+            QMetaObject::invokeMethod(this, &wControle::redessinerAuRatio, Qt::QueuedConnection);
         QPainter g(canvas);
         CanvControle_Paint(g);
         return true;
@@ -118,7 +121,7 @@ void wControle::Event_Open()
         gauche = principal.x() - width() - EcartFenetre;
     setGeometry(gauche, principal.y() + DecalageHaut, LargeurContenu, HauteurContenu);
 
-    BufferWCtrl = QImage(CanvControle()->size(), QImage::Format_RGB32);
+    BufferWCtrl = nouveauBuffer();
     BufferWCtrl.fill(Fond);
 
     // The row is drawn with the board busy, as every AffichageReponse is; the flag is
@@ -198,8 +201,31 @@ QPoint wControle::CoinPion(int k)
     return QPoint(XPremierPion + PasPion * k, 0);
 }
 
+QImage wControle::nouveauBuffer() const
+{
+    const qreal ratio = canvas->devicePixelRatioF();
+    QImage buffer(qCeil(canvas->width() * ratio), qCeil(canvas->height() * ratio), QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(ratio);
+    return buffer;
+}
+
+void wControle::redessinerAuRatio()
+{
+    // Only between operations, as every drawing of the row; an operation under way
+    // draws it again itself.
+    if (BufferWCtrl.isNull() || BufferWCtrl.devicePixelRatio() == canvas->devicePixelRatioF() || !Fncts::DrapMenu)
+        return;
+    Fncts::DrapMenu = false;
+    principale->EnableMenuBoutons();
+    principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
+    Fncts::DrapMenu = true;
+    principale->EnableMenuBoutons();
+}
+
 void wControle::DessinerFond()
 {
+    if (!BufferWCtrl.isNull() && BufferWCtrl.devicePixelRatio() != canvas->devicePixelRatioF())
+        BufferWCtrl = nouveauBuffer();
     if (!BufferWCtrl.isNull())
         BufferWCtrl.fill(Fond);
 }
@@ -209,6 +235,8 @@ void wControle::dessiner(const QPoint& coin, const Image& image)
     if (BufferWCtrl.isNull() || image.isNull())
         return;
     QPainter g(&BufferWCtrl);
+    // Between 100 % and 200 % the fine pictures are scaled down, smoothly.
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
     image.draw(g, coin);
 }
 

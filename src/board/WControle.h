@@ -27,7 +27,8 @@ public:
     static wControle* Existante(const WinMain* w);
 
     // Off-screen picture of the canvas, drawn by WinMain::AffichageReponse; null until
-    // the window first opens.
+    // the window first opens. Made at the canvas's device pixel ratio, and again when
+    // that changes.
     QImage BufferWCtrl;
 
     void Layout();
@@ -48,7 +49,8 @@ public:
     void Fermer();
     bool estOuverte() const { return isVisible(); }
 
-    // The drawing steps of AffichageReponse, into BufferWCtrl.
+    // The drawing steps of AffichageReponse, into BufferWCtrl. DessinerFond first makes
+    // the buffer again when the screen's ratio has changed.
     void DessinerFond();
     // Key-peg slot s (0 to 5): a peg or the empty peg hole.
     void DessinerFiche(int s, const Image& image);
@@ -68,6 +70,9 @@ private:
     explicit wControle(WinMain* principale);
     void _CreateControls0();
     void dessiner(const QPoint& coin, const Image& image);
+    QImage nouveauBuffer() const;
+    // Draws the row again after a change of the screen's ratio.
+    void redessinerAuRatio();
 
     WinMain* principale;
     QWidget* canvas = nullptr;

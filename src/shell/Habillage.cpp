@@ -14,13 +14,15 @@ constexpr int NbFonds = 5;  // highest skin number
 
 void WinMain::ChargerSkin()
 {
+    // The skin's background and its fine version for screens above 100 %.
+    auto fond = [this](const QImage& image) { CanvPlateau->setBackdrop(image, Ressources::Fine(image)); };
     switch (NoSkin) {
-    case 0: CanvPlateau->setBackdrop(Ressources::FondDefaut()); break;
-    case 1: CanvPlateau->setBackdrop(Ressources::FondChene()); break;
-    case 2: CanvPlateau->setBackdrop(Ressources::FondErable()); break;
-    case 3: CanvPlateau->setBackdrop(Ressources::FondTeck()); break;
-    case 4: CanvPlateau->setBackdrop(Ressources::FondRadial()); break;
-    case 5: CanvPlateau->setBackdrop(Ressources::FondRecycle()); break;
+    case 0: fond(Ressources::FondDefaut()); break;
+    case 1: fond(Ressources::FondChene()); break;
+    case 2: fond(Ressources::FondErable()); break;
+    case 3: fond(Ressources::FondTeck()); break;
+    case 4: fond(Ressources::FondRadial()); break;
+    case 5: fond(Ressources::FondRecycle()); break;
     default:
         platform().beep();
         Fncts::Rapport(QStringLiteral("Error ! Please contact the authors.\nChargerSkin, Which Skin ?\nNoSkin = %1\nNbFonds = %2")

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPixmap>
+#include <QtMath>
 
+#include <map>
 #include <memory>
 
 namespace Ressources {
@@ -18,10 +21,19 @@ QString& dossierChoisi()
     return dossier;
 }
 
-QHash<QString, QImage>& images()
+// A map, not a hash: the accessors hand out references to its pictures, which must
+// stay valid when later pictures are loaded.
+std::map<QString, QImage>& images()
 {
-    static QHash<QString, QImage> cache;
+    static std::map<QString, QImage> cache;
     return cache;
+}
+
+// The name of each loaded 1x picture by its cache key, for Fine.
+QHash<qint64, QString>& nomsParCle()
+{
+    static QHash<qint64, QString> noms;
+    return noms;
 }
 
 QHash<QString, std::shared_ptr<Son>>& sons()
@@ -73,10 +85,67 @@ const QImage& ImageNommee(const QString& nom)
     QImage& image = images()[nom];
     if (image.isNull()) {
         const QString chemin = cheminDans(nom, ".png");
-        if (!chemin.isEmpty())
-            image.load(chemin, "PNG");
+        if (!chemin.isEmpty() && image.load(chemin, "PNG"))
+            nomsParCle().insert(image.cacheKey(), nom);
     }
     return image;
+}
+
+const QImage& ImageNommee2x(const QString& nom)
+{
+    const QString nomFin = nom + QLatin1String("@2x");
+    QImage& image = images()[nomFin];
+    if (image.isNull()) {
+        const QString chemin = cheminDans(nomFin, ".png");
+        if (!chemin.isEmpty() && image.load(chemin, "PNG"))
+            image.setDevicePixelRatio(2.0);
+    }
+    return image;
+}
+
+const QImage& Fine(const QImage& image)
+{
+    static const QImage aucune;
+    if (image.isNull())
+        return aucune;
+    const auto nom = nomsParCle().constFind(image.cacheKey());
+    if (nom == nomsParCle().constEnd())
+        return aucune;
+    const QString trouve = *nom;
+    return ImageNommee2x(trouve);
+}
+
+const QImage& AuRatio(const QImage& image, qreal ratio)
+{
+    if (ratio > 1.0) {
+        const QImage& fine = Fine(image);
+        if (!fine.isNull())
+            return fine;
+    }
+    return image;
+}
+
+QIcon IconeApp()
+{
+    QIcon icone;
+    for (const QImage* image : {&IconApp_128(), &ImageNommee2x(QStringLiteral("IconApp_128"))}) {
+        if (!image->isNull())
+            icone.addPixmap(QPixmap::fromImage(*image));
+    }
+    return icone;
+}
+
+QPixmap PixmapAuRatio(const QImage& image, qreal ratio)
+{
+    const QImage& fine = Fine(image);
+    if (ratio <= 1.0 || fine.isNull())
+        return QPixmap::fromImage(image);
+    if (ratio == fine.devicePixelRatio())
+        return QPixmap::fromImage(fine);
+    QImage adaptee = fine.scaled(qCeil(image.width() * ratio), qCeil(image.height() * ratio), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    adaptee.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(adaptee);
 }
 
 Son& SonNomme(const QString& nom)

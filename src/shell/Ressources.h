@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,21 @@ QStringList NomsSons();
 // The picture or sound of that name.
 const QImage& ImageNommee(const QString& nom);
 Son& SonNomme(const QString& nom);
+
+// Every picture is also drawn at twice the resolution, for screens above 100 %: the
+// file "name@2x.png", twice as wide and high, loaded on first use like the others and
+// given a device pixel ratio of 2. Null when the file is missing.
+const QImage& ImageNommee2x(const QString& nom);
+// The fine version of a picture that an accessor above gave (Fine(Capot())).
+const QImage& Fine(const QImage& image);
+// The picture to draw with on a device of that pixel ratio: its fine version above 1
+// when there is one, else the picture itself.
+const QImage& AuRatio(const QImage& image, qreal ratio);
+// The program's icon at 128 and 256 pixels, for the window and the about window.
+QIcon IconeApp();
+// A picture ready to show on a device of that pixel ratio: itself at 1, its fine
+// version at 2, the fine version scaled smoothly to any other ratio above 1.
+QPixmap PixmapAuRatio(const QImage& image, qreal ratio);
 
 const QImage& IconApp_128();
 const QImage& Capot();

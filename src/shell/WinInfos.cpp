@@ -111,7 +111,7 @@ WinInfos::WinInfos(QWidget* parent)
     CanvIcon = new QLabel(this);
     CanvIcon->setObjectName(QStringLiteral("CanvIcon"));
     CanvIcon->setFixedSize(TailleIcone, TailleIcone);
-    CanvIcon->setPixmap(QPixmap::fromImage(Ressources::IconApp_128()));
+    CanvIcon->setPixmap(Ressources::PixmapAuRatio(Ressources::IconApp_128(), devicePixelRatioF()));
 
     StaticTextNomProg = etiquette(QString::fromLatin1(NomProduit), "StaticTextNomProg", this);
     StaticTextNomProg->setFont(police(this, PointsNom, true));
@@ -153,7 +153,7 @@ WinInfos::WinInfos(QWidget* parent)
     CanvDevLogo = new QLabel(this);
     CanvDevLogo->setObjectName(QStringLiteral("CanvDevLogo"));
     const QImage& logo = Ressources::ToolLogo();
-    CanvDevLogo->setPixmap(QPixmap::fromImage(logo));
+    CanvDevLogo->setPixmap(Ressources::PixmapAuRatio(logo, devicePixelRatioF()));
     if (!logo.isNull())
         CanvDevLogo->setFixedSize(logo.size());
     CanvDevLogo->setToolTip(QString::fromLatin1(SiteOutilDev));

@@ -102,6 +102,7 @@ void WinMain::Event_Open()
     TricheTest = false;
 
     CanvPlateau_Open();
+    setWindowIcon(Ressources::IconeApp());
     AddMenuHandlers();
     // The layout would give the window its size only when shown; the resume file's
     // position must be checked against the real size, menu bar included.

@@ -83,9 +83,10 @@ Paire dropZone(int trous)
 Paire dropZoneCheck()
 {
     // Carries the check marks only: the zone itself stays fully transparent.
-    QImage image(Plateau::kZoneLargeur, Plateau::kZoneHauteur, QImage::Format_RGB32);
+    const int e = Rendu::echelle();
+    QImage image(Plateau::kZoneLargeur * e, Plateau::kZoneHauteur * e, QImage::Format_RGB32);
     image.fill(qRgb(255, 255, 255));
-    QImage masque(Plateau::kZoneLargeur, Plateau::kZoneHauteur, QImage::Format_Grayscale8);
+    QImage masque(Plateau::kZoneLargeur * e, Plateau::kZoneHauteur * e, QImage::Format_Grayscale8);
     masque.fill(255);
     return {image, masque};
 }

@@ -330,7 +330,11 @@ QImage fondRecycle()
             c.setAlpha(int(h.entre(90, 190)));
             p.setPen(Qt::NoPen);
             p.setBrush(c);
-            p.drawEllipse(QPointF(x, y), h.entre(0.3, 0.9), h.entre(0.3, 0.8));
+            // One draw after the other, in the order the card was first made with: the
+            // order in which a compiler evaluates function arguments is its own choice.
+            const double ry = h.entre(0.3, 0.8);
+            const double rx = h.entre(0.3, 0.9);
+            p.drawEllipse(QPointF(x, y), rx, ry);
         }
     };
     return fond(matiere, fibres);

@@ -5,11 +5,15 @@
 
 namespace Images {
 
-std::vector<Fichier> toutes()
+namespace {
+
+// Every picture at one scale; the files of scale 2 are named "name@2x.png".
+void aEchelle(int echelle, std::vector<Fichier>& f)
 {
-    std::vector<Fichier> f;
-    auto ajouter = [&f](const char* nom, const QImage& image) {
-        f.push_back({QString::fromLatin1(nom) + QStringLiteral(".png"), Rendu::png(image)});
+    const Rendu::AEchelle portee(echelle);
+    const QString suffixe = echelle == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(echelle);
+    auto ajouter = [&f, &suffixe](const char* nom, const QImage& image) {
+        f.push_back({QString::fromLatin1(nom) + suffixe, Rendu::png(image)});
     };
     auto paire = [&](const char* nom, const char* nomMasque, const Dessins::Paire& p) {
         ajouter(nom, p.image);
@@ -45,6 +49,15 @@ std::vector<Fichier> toutes()
     ajouter("FondRecycle", fondRecycle());
     ajouter("IconApp_128", Dessins::iconApp());
     ajouter("ToolLogo", Dessins::toolLogo());
+}
+
+}
+
+std::vector<Fichier> toutes()
+{
+    std::vector<Fichier> f;
+    aEchelle(1, f);
+    aEchelle(2, f);
     return f;
 }
 

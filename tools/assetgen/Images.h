@@ -14,10 +14,11 @@ struct Fichier {
     QByteArray octets;
 };
 
-// All 36 pictures, PNG-encoded.
+// All 36 pictures, PNG-encoded, and the same drawn at twice the scale for screens
+// above 100 % ("name@2x.png", twice as wide and high).
 std::vector<Fichier> toutes();
 
-// The six board backgrounds, 266 x 456, in skin order (Défaut first).
+// The six board backgrounds, 266 x 456 times Rendu::echelle(), in skin order (Défaut first).
 QImage fondDefaut();
 QImage fondChene();
 QImage fondErable();

@@ -12,7 +12,23 @@ namespace {
 // 96 dots per inch: the PNG resolution chunk must not depend on the screen.
 constexpr int kPointsParMetre = 3780;
 
+int& echelleCourante()
+{
+    static int e = 1;
+    return e;
 }
+
+}
+
+int echelle() { return echelleCourante(); }
+
+AEchelle::AEchelle(int e)
+    : m_avant(echelleCourante())
+{
+    echelleCourante() = e;
+}
+
+AEchelle::~AEchelle() { echelleCourante() = m_avant; }
 
 double versLineaire(double s)
 {
@@ -46,16 +62,20 @@ double lisser(double bord0, double bord1, double x)
 }
 
 Toile::Toile(int largeur, int hauteur)
-    : m_largeur(largeur), m_hauteur(hauteur), m_pixels(std::size_t(largeur) * std::size_t(hauteur))
+    : m_echelle(echelle()),
+      m_largeur(largeur * m_echelle),
+      m_hauteur(hauteur * m_echelle),
+      m_pixels(std::size_t(m_largeur) * std::size_t(m_hauteur))
 {
 }
 
 void Toile::peindre(const QRectF& zone, int sous, const Shader& shader)
 {
-    const int x0 = std::max(0, int(std::floor(zone.left())));
-    const int y0 = std::max(0, int(std::floor(zone.top())));
-    const int x1 = std::min(m_largeur, int(std::ceil(zone.right())));
-    const int y1 = std::min(m_hauteur, int(std::ceil(zone.bottom())));
+    const double e = m_echelle;
+    const int x0 = std::max(0, int(std::floor(zone.left() * e)));
+    const int y0 = std::max(0, int(std::floor(zone.top() * e)));
+    const int x1 = std::min(m_largeur, int(std::ceil(zone.right() * e)));
+    const int y1 = std::min(m_hauteur, int(std::ceil(zone.bottom() * e)));
     const double pas = 1.0 / sous;
     const double poids = 1.0 / (sous * sous);
     for (int y = y0; y < y1; ++y) {
@@ -63,7 +83,7 @@ void Toile::peindre(const QRectF& zone, int sous, const Shader& shader)
             Rgba somme;
             for (int j = 0; j < sous; ++j) {
                 for (int i = 0; i < sous; ++i) {
-                    const Rgba c = shader(x + (i + 0.5) * pas, y + (j + 0.5) * pas);
+                    const Rgba c = shader((x + (i + 0.5) * pas) / e, (y + (j + 0.5) * pas) / e);
                     const double a = borner(c.a);
                     somme.r += c.r * a;
                     somme.g += c.g * a;
@@ -84,6 +104,8 @@ void Toile::peindre(const QRectF& zone, int sous, const Shader& shader)
 
 void Toile::composer(const QImage& image, int ox, int oy)
 {
+    ox *= m_echelle;
+    oy *= m_echelle;
     const QImage source = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < source.height(); ++y) {
         const int ty = oy + y;
@@ -129,7 +151,9 @@ QImage Toile::versImage() const
 
 QImage imageVide(int largeur, int hauteur)
 {
-    QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+    const int e = echelle();
+    QImage image(largeur * e, hauteur * e, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(e);
     image.fill(Qt::transparent);
     return image;
 }

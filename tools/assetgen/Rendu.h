@@ -33,30 +33,51 @@ inline double norme(double x, double y) { return std::sqrt(x * x + y * y); }
 
 using Shader = std::function<Rgba(double x, double y)>;
 
+// The scale pictures are drawn at: 1 for the files themselves, 2 for their @2x
+// versions. The drawing code keeps working in 1x pixels (sizes, coordinates, pen
+// widths); Toile and imageVide turn them into pixels at this scale.
+int echelle();
+// Sets the scale for its lifetime.
+class AEchelle {
+public:
+    explicit AEchelle(int echelle);
+    ~AEchelle();
+    AEchelle(const AEchelle&) = delete;
+    AEchelle& operator=(const AEchelle&) = delete;
+
+private:
+    int m_avant;
+};
+
+// Sized in 1x pixels, made of largeur x hauteur times echelle() squared pixels.
 class Toile {
 public:
     Toile(int largeur, int hauteur);
 
-    int largeur() const { return m_largeur; }
-    int hauteur() const { return m_hauteur; }
+    int largeur() const { return m_largeur / m_echelle; }  // in 1x pixels
+    int hauteur() const { return m_hauteur / m_echelle; }
+    // A pixel, at the canvas's scale.
     Rgba& at(int x, int y) { return m_pixels[std::size_t(y) * std::size_t(m_largeur) + std::size_t(x)]; }
     const Rgba& at(int x, int y) const { return m_pixels[std::size_t(y) * std::size_t(m_largeur) + std::size_t(x)]; }
 
     // Composites the shader (straight colour, coverage in a) over the canvas,
-    // inside the zone, with sous x sous samples per pixel.
+    // inside the zone, with sous x sous samples per pixel; zone and shader in 1x pixels.
     void peindre(const QRectF& zone, int sous, const Shader& shader);
-    // Composites an image (sRGB, any format) over the canvas at (x, y).
+    // Composites an image (sRGB, any format, at the canvas's scale) over the canvas
+    // at (x, y) in 1x pixels.
     void composer(const QImage& image, int x = 0, int y = 0);
-    // Straight 8-bit sRGB with alpha.
+    // Straight 8-bit sRGB with alpha, at the canvas's scale.
     QImage versImage() const;
 
 private:
+    int m_echelle;
     int m_largeur;
     int m_hauteur;
     std::vector<Rgba> m_pixels;
 };
 
-// A transparent ARGB32_Premultiplied image ready for QPainter.
+// A transparent ARGB32_Premultiplied image ready for QPainter: largeur x hauteur
+// 1x pixels at the current scale, so that a painter on it draws in 1x pixels.
 QImage imageVide(int largeur, int hauteur);
 // The opaque picture of a sprite: the straight colour where it has coverage,
 // the background colour elsewhere.

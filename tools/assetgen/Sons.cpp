@@ -242,7 +242,12 @@ Signal bravo()
     for (int n = 0; n < 150; ++n) {
         const double t = 0.25 + 2.3 * std::pow(h.uniforme(), 1.25);
         const double densite = std::sin(kPi * Rendu::borner((t - 0.25) / 2.35));
-        Signal clap = eclat(0.05, h.entre(900.0, 2400.0), h.entre(1.0, 2.0), h.entre(0.006, 0.012), 400 + std::uint64_t(n));
+        // One draw after the other, in the order the sound was first made with: the order
+        // in which a compiler evaluates function arguments is its own choice.
+        const double tau = h.entre(0.006, 0.012);
+        const double q = h.entre(1.0, 2.0);
+        const double centre = h.entre(900.0, 2400.0);
+        Signal clap = eclat(0.05, centre, q, tau, 400 + std::uint64_t(n));
         mixer(applaudissements, clap, t, densite * h.entre(0.5, 1.0));
     }
     mixer(s, applaudissements, 0.0, 0.55);
