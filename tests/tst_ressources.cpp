@@ -171,12 +171,16 @@ void TestRessources::chaqueImageFineADeuxFoisLaTaille_data()
         QTest::newRow(qPrintable(nom)) << nom;
 }
 
-// Every picture has its version for screens above 100 %: "name@2x.png", exactly twice
-// as wide and high, with a device pixel ratio of 2 once loaded.
+// Every picture has its version for screens above 100 %: "name@2x.png", or for the
+// board backgrounds "name@2x.jpg" (and then no PNG beside it), exactly twice as wide
+// and high, with a device pixel ratio of 2 once loaded.
 void TestRessources::chaqueImageFineADeuxFoisLaTaille()
 {
     QFETCH(QString, nom);
-    QVERIFY(QFile::exists(QDir(DossierTest).filePath(nom + QStringLiteral("@2x.png"))));
+    const bool fond = nom.startsWith(QStringLiteral("Fond"));
+    QVERIFY(QFile::exists(QDir(DossierTest).filePath(nom + (fond ? QStringLiteral("@2x.jpg") : QStringLiteral("@2x.png")))));
+    if (fond)
+        QVERIFY(!QFile::exists(QDir(DossierTest).filePath(nom + QStringLiteral("@2x.png"))));
     const QImage& image = Ressources::ImageNommee(nom);
     const QImage& fine = Ressources::ImageNommee2x(nom);
     QCOMPARE(fine.size(), 2 * image.size());

@@ -9,8 +9,8 @@ if(NOT resultat EQUAL 0)
     message(FATAL_ERROR "the generator failed (${resultat})")
 endif()
 
-file(GLOB generes RELATIVE ${TEMPORAIRE} ${TEMPORAIRE}/*.png ${TEMPORAIRE}/*.wav)
-file(GLOB commites RELATIVE ${COMMITTED} ${COMMITTED}/*.png ${COMMITTED}/*.wav)
+file(GLOB generes RELATIVE ${TEMPORAIRE} ${TEMPORAIRE}/*.png ${TEMPORAIRE}/*.jpg ${TEMPORAIRE}/*.wav)
+file(GLOB commites RELATIVE ${COMMITTED} ${COMMITTED}/*.png ${COMMITTED}/*.jpg ${COMMITTED}/*.wav)
 list(SORT generes)
 list(SORT commites)
 

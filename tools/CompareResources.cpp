@@ -5,9 +5,11 @@
 //   pioncode_compare_resources GENERATED COMMITTED NAME...
 //
 // Pictures (PNG): the same size, masks ("...Masque...") pixel for pixel, every other
-// picture within 1 per colour channel and alpha. Sounds (WAV): the same format and
-// length, each sample within 1. Any other file: the same bytes. Prints one line per
-// file that differs and exits with 1 when there is one.
+// picture within 1 per colour channel and alpha. Photographic pictures (JPEG): the same
+// size, every channel within 8 and on average within 0.5, since another build of the
+// encoder may round its transform another way; a change of the artwork moves far more.
+// Sounds (WAV): the same format and length, each sample within 1. Any other file: the
+// same bytes. Prints one line per file that differs and exits with 1 when there is one.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -82,17 +84,19 @@ QString comparerWav(const QByteArray& a, const QByteArray& b)
     return QString();
 }
 
-QString comparerPng(const QByteArray& a, const QByteArray& b, bool masque)
+// Empty when the pictures agree: every channel within ecart and, over the whole
+// picture, on average within ecartMoyen.
+QString comparerImages(const QByteArray& a, const QByteArray& b, const char* format, int ecart, double ecartMoyen)
 {
     QImage ia;
     QImage ib;
-    if (!ia.loadFromData(a, "PNG") || !ib.loadFromData(b, "PNG"))
-        return QStringLiteral("not a readable PNG file");
+    if (!ia.loadFromData(a, format) || !ib.loadFromData(b, format))
+        return QStringLiteral("not a readable %1 file").arg(QLatin1String(format));
     if (ia.size() != ib.size())
         return QStringLiteral("%1 x %2, expected %3 x %4").arg(ia.width()).arg(ia.height()).arg(ib.width()).arg(ib.height());
     ia = ia.convertToFormat(QImage::Format_ARGB32);
     ib = ib.convertToFormat(QImage::Format_ARGB32);
-    const int ecart = masque ? 0 : 1;
+    double somme = 0.0;
     for (int y = 0; y < ia.height(); ++y) {
         const auto* la = reinterpret_cast<const QRgb*>(ia.constScanLine(y));
         const auto* lb = reinterpret_cast<const QRgb*>(ib.constScanLine(y));
@@ -106,8 +110,13 @@ QString comparerPng(const QByteArray& a, const QByteArray& b, bool masque)
                     .arg(y)
                     .arg(pa, 8, 16, QLatin1Char('0'))
                     .arg(pb, 8, 16, QLatin1Char('0'));
+            somme += std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) + std::abs(qBlue(pa) - qBlue(pb))
+                     + std::abs(qAlpha(pa) - qAlpha(pb));
         }
     }
+    const double moyen = somme / (4.0 * ia.width() * ia.height());
+    if (moyen > ecartMoyen)
+        return QStringLiteral("differs on average by %1 per channel").arg(moyen, 0, 'f', 2);
     return QString();
 }
 
@@ -131,7 +140,10 @@ int main(int argc, char** argv)
         if (a.isEmpty() || b.isEmpty())
             pourquoi = QStringLiteral("cannot be read");
         else if (nom.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-            pourquoi = comparerPng(a, b, nom.contains(QLatin1String("Masque")));
+            pourquoi = nom.contains(QLatin1String("Masque")) ? comparerImages(a, b, "PNG", 0, 0.0)
+                                                             : comparerImages(a, b, "PNG", 1, 1.0);
+        else if (nom.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+            pourquoi = comparerImages(a, b, "JPEG", 8, 0.5);
         else if (nom.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
             pourquoi = comparerWav(a, b);
         else if (a != b)

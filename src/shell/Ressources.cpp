@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace Ressources {
 
@@ -96,9 +97,14 @@ const QImage& ImageNommee2x(const QString& nom)
     const QString nomFin = nom + QLatin1String("@2x");
     QImage& image = images()[nomFin];
     if (image.isNull()) {
-        const QString chemin = cheminDans(nomFin, ".png");
-        if (!chemin.isEmpty() && image.load(chemin, "PNG"))
-            image.setDevicePixelRatio(2.0);
+        // PNG, or JPEG for the photographic ones (the board backgrounds).
+        for (const auto& [extension, format] : {std::pair{".png", "PNG"}, std::pair{".jpg", "JPEG"}}) {
+            const QString chemin = cheminDans(nomFin, extension);
+            if (!chemin.isEmpty() && QFileInfo::exists(chemin) && image.load(chemin, format)) {
+                image.setDevicePixelRatio(2.0);
+                break;
+            }
+        }
     }
     return image;
 }

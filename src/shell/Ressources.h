@@ -27,8 +27,9 @@ const QImage& ImageNommee(const QString& nom);
 Son& SonNomme(const QString& nom);
 
 // Every picture is also drawn at twice the resolution, for screens above 100 %: the
-// file "name@2x.png", twice as wide and high, loaded on first use like the others and
-// given a device pixel ratio of 2. Null when the file is missing.
+// file "name@2x.png" ("name@2x.jpg" for the board backgrounds), twice as wide and high,
+// loaded on first use like the others and given a device pixel ratio of 2. Null when
+// the file is missing.
 const QImage& ImageNommee2x(const QString& nom);
 // The fine version of a picture that an accessor above gave (Fine(Capot())).
 const QImage& Fine(const QImage& image);

@@ -7,13 +7,26 @@ namespace Images {
 
 namespace {
 
-// Every picture at one scale; the files of scale 2 are named "name@2x.png".
+// The fine backgrounds are grain and noise from edge to edge, which PNG cannot pack
+// (1.8 MB for the six); as JPEG of this quality they take a sixth of that, and side by
+// side with the PNG at 100 % the grain shows no blocking and the engraved edges no ringing.
+constexpr int QualiteFondFin = 90;
+
+// Every picture at one scale; the files of scale 2 are named "name@2x.png", except
+// the backgrounds', "name@2x.jpg". The 1x files are all PNG.
 void aEchelle(int echelle, std::vector<Fichier>& f)
 {
     const Rendu::AEchelle portee(echelle);
     const QString suffixe = echelle == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(echelle);
     auto ajouter = [&f, &suffixe](const char* nom, const QImage& image) {
         f.push_back({QString::fromLatin1(nom) + suffixe, Rendu::png(image)});
+    };
+    auto ajouterFond = [&](const char* nom, const QImage& image) {
+        if (echelle == 1)
+            ajouter(nom, image);
+        else
+            f.push_back({QStringLiteral("%1@%2x.jpg").arg(QLatin1String(nom)).arg(echelle),
+                         Rendu::jpeg(image, QualiteFondFin)});
     };
     auto paire = [&](const char* nom, const char* nomMasque, const Dessins::Paire& p) {
         ajouter(nom, p.image);
@@ -41,12 +54,12 @@ void aEchelle(int echelle, std::vector<Fichier>& f)
     ajouter("BoutonEffOn", eff.enfonce);
     ajouter("BoutonEffMasque", eff.masque);
     paire("ImgTriche", "ImgTricheMasque", Dessins::imgTriche());
-    ajouter("FondDefaut", fondDefaut());
-    ajouter("FondChene", fondChene());
-    ajouter("FondErable", fondErable());
-    ajouter("FondTeck", fondTeck());
-    ajouter("FondRadial", fondRadial());
-    ajouter("FondRecycle", fondRecycle());
+    ajouterFond("FondDefaut", fondDefaut());
+    ajouterFond("FondChene", fondChene());
+    ajouterFond("FondErable", fondErable());
+    ajouterFond("FondTeck", fondTeck());
+    ajouterFond("FondRadial", fondRadial());
+    ajouterFond("FondRecycle", fondRecycle());
     ajouter("IconApp_128", Dessins::iconApp());
     ajouter("ToolLogo", Dessins::toolLogo());
 }

@@ -15,7 +15,8 @@ struct Fichier {
 };
 
 // All 36 pictures, PNG-encoded, and the same drawn at twice the scale for screens
-// above 100 % ("name@2x.png", twice as wide and high).
+// above 100 % ("name@2x.png", twice as wide and high; the backgrounds' are JPEG,
+// "name@2x.jpg").
 std::vector<Fichier> toutes();
 
 // The six board backgrounds, 266 x 456 times Rendu::echelle(), in skin order (Défaut first).

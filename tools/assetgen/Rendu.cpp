@@ -1,6 +1,7 @@
 #include "Rendu.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -203,6 +204,21 @@ QByteArray png(QImage image)
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     image.save(&tampon, "PNG");
+    return octets;
+}
+
+QByteArray jpeg(QImage image, int qualite)
+{
+    image.setDotsPerMeterX(kPointsParMetre);
+    image.setDotsPerMeterY(kPointsParMetre);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&tampon, "JPEG");
+    ecrivain.setQuality(qualite);
+    ecrivain.setOptimizedWrite(true);
+    if (!ecrivain.write(image.convertToFormat(QImage::Format_RGB32)))
+        return QByteArray();
     return octets;
 }
 

@@ -90,5 +90,8 @@ QImage masqueDeCouverture(const std::vector<double>& couverture, int largeur, in
 
 // The encoded PNG bytes, identical on every run (fixed resolution, no text chunks).
 QByteArray png(QImage image);
+// The encoded JPEG bytes at that quality (0 to 100), identical on every run of the same
+// build: baseline, optimised Huffman tables, fixed resolution, no comment.
+QByteArray jpeg(QImage image, int qualite);
 
 }
