@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 
@@ -461,6 +462,35 @@ QImage rendre(Dessin dessin, int taille)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The SVG with every decimal number rounded to two places: a hundredth of a unit is
+// 0.04 px at 512 px, and an opacity or gradient offset a hundredth away is a fraction
+// of one level. The generator writes six significant digits, and the grain's outlines
+// and the gradients' stops are thousands of them: the file loses a third of its bytes.
+QByteArray arrondirNombres(const QByteArray& svg)
+{
+    static const QRegularExpression nombre(QStringLiteral("-?\\d+\\.\\d{3,}"));
+    const QString texte = QString::fromUtf8(svg);
+    QString arrondi;
+    arrondi.reserve(texte.size());
+    qsizetype depuis = 0;
+    QRegularExpressionMatchIterator it = nombre.globalMatch(texte);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        arrondi += QStringView(texte).mid(depuis, m.capturedStart() - depuis);
+        QString n = QString::number(std::round(m.captured().toDouble() * 100.0) / 100.0, 'f', 2);
+        while (n.endsWith(QLatin1Char('0')))
+            n.chop(1);
+        if (n.endsWith(QLatin1Char('.')))
+            n.chop(1);
+        if (n == QLatin1String("-0"))
+            n = QStringLiteral("0");
+        arrondi += n;
+        depuis = m.capturedEnd();
+    }
+    arrondi += QStringView(texte).mid(depuis);
+    return arrondi.toUtf8();
+}
+
 QByteArray svg(Dessin dessin, const QString& titre)
 {
     QByteArray octets;
@@ -475,7 +505,7 @@ QByteArray svg(Dessin dessin, const QString& titre)
     p.setRenderHint(QPainter::Antialiasing);
     dessin(p, int(kDesign));
     p.end();
-    return octets;
+    return arrondirNombres(octets);
 }
 
 QString cheminPng(int taille, const char* contexte, const char* nom)
@@ -493,8 +523,8 @@ std::vector<Fichier> toutes()
 {
     std::vector<Fichier> f;
     for (int taille : kTailles) {
-        f.push_back({cheminPng(taille, "apps", kIdApplication), Rendu::png(application(taille))});
-        f.push_back({cheminPng(taille, "mimetypes", kIconeDocument), Rendu::png(document(taille))});
+        f.push_back({cheminPng(taille, "apps", kIdApplication), Rendu::png(application(taille), Rendu::Compression::Maximale)});
+        f.push_back({cheminPng(taille, "mimetypes", kIconeDocument), Rendu::png(document(taille), Rendu::Compression::Maximale)});
     }
     f.push_back({QStringLiteral("hicolor/scalable/apps/%1.svg").arg(QLatin1String(kIdApplication)),
                  svg(dessinerApplication, QStringLiteral("Pioncode"))});

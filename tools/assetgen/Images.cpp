@@ -18,8 +18,9 @@ void aEchelle(int echelle, std::vector<Fichier>& f)
 {
     const Rendu::AEchelle portee(echelle);
     const QString suffixe = echelle == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(echelle);
-    auto ajouter = [&f, &suffixe](const char* nom, const QImage& image) {
-        f.push_back({QString::fromLatin1(nom) + suffixe, Rendu::png(image)});
+    auto ajouter = [&f, &suffixe, echelle](const char* nom, const QImage& image) {
+        f.push_back({QString::fromLatin1(nom) + suffixe,
+                     Rendu::png(image, echelle == 1 ? Rendu::Compression::Habituelle : Rendu::Compression::Maximale)});
     };
     auto ajouterFond = [&](const char* nom, const QImage& image) {
         if (echelle == 1)

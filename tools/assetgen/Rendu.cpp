@@ -196,14 +196,15 @@ QImage masqueDeCouverture(const std::vector<double>& couverture, int largeur, in
     return masque;
 }
 
-QByteArray png(QImage image)
+QByteArray png(QImage image, Compression compression)
 {
     image.setDotsPerMeterX(kPointsParMetre);
     image.setDotsPerMeterY(kPointsParMetre);
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
+    // For PNG, Qt takes a quality of 0 as zlib's level 9; -1 leaves zlib's default.
+    image.save(&tampon, "PNG", compression == Compression::Maximale ? 0 : -1);
     return octets;
 }
 

@@ -89,7 +89,11 @@ QImage masqueDe(const QImage& image);
 QImage masqueDeCouverture(const std::vector<double>& couverture, int largeur, int hauteur);
 
 // The encoded PNG bytes, identical on every run (fixed resolution, no text chunks).
-QByteArray png(QImage image);
+// The game's own 1x pictures keep the encoder's default effort, so their bytes stay
+// what they have always been; the @2x pictures and the desktop icons are packed at
+// zlib's best compression (the same pixels, about 6 % fewer bytes).
+enum class Compression { Habituelle, Maximale };
+QByteArray png(QImage image, Compression compression = Compression::Habituelle);
 // The encoded JPEG bytes at that quality (0 to 100), identical on every run of the same
 // build: baseline, optimised Huffman tables, fixed resolution, no comment.
 QByteArray jpeg(QImage image, int qualite);
