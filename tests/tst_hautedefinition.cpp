@@ -85,6 +85,8 @@ void TestHauteDefinition::init()
 {
     plateforme = std::make_unique<PlatformeDeTest>();
     Ressources::setDossier(QStringLiteral(PIONCODE_TEST_RESOURCES_DIR));
+    // The offscreen screen is at 100 %; these tests draw at ratio 2 all the same.
+    Ressources::setFinesToujours(true);
     Fncts::DrapMenu = true;
 }
 

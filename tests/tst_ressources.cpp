@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void lesMasquesSontGrisEtOpaques();
     void chaqueImageFineADeuxFoisLaTaille_data();
     void chaqueImageFineADeuxFoisLaTaille();
+    void aCentPourCentLesImagesFinesNeSontLuesQueSurDemande();
     void lesMasquesFinsCouvrentLesMemesPixels_data();
     void lesMasquesFinsCouvrentLesMemesPixels();
     void lesBandesDePionsOntDouzeCouleursDistinctes_data();
@@ -78,6 +80,7 @@ void TestRessources::init()
 
 void TestRessources::cleanup()
 {
+    Ressources::setFinesToujours(false);
     Ressources::setDossier(DossierTest);
     plateforme.reset();
 }
@@ -177,6 +180,7 @@ void TestRessources::chaqueImageFineADeuxFoisLaTaille_data()
 void TestRessources::chaqueImageFineADeuxFoisLaTaille()
 {
     QFETCH(QString, nom);
+    Ressources::setFinesToujours(true);
     const bool fond = nom.startsWith(QStringLiteral("Fond"));
     QVERIFY(QFile::exists(QDir(DossierTest).filePath(nom + (fond ? QStringLiteral("@2x.jpg") : QStringLiteral("@2x.png")))));
     if (fond)
@@ -191,6 +195,30 @@ void TestRessources::chaqueImageFineADeuxFoisLaTaille()
     QCOMPARE(&Ressources::AuRatio(image, 1.5), &fine);
     if (nom.contains(QStringLiteral("Masque")))
         QVERIFY(estGris(fine));
+}
+
+// On a desktop whose screens are all at 100 % (the offscreen one), the board is built
+// without the fine pictures: none is handed out for a sprite or the skin's background.
+// A caller that does draw above 1 still gets the fine one, read on that first need.
+void TestRessources::aCentPourCentLesImagesFinesNeSontLuesQueSurDemande()
+{
+    QCOMPARE(qGuiApp->devicePixelRatio(), 1.0);
+    QVERIFY(!Ressources::FinesUtiles());
+    const QImage& capot = Ressources::Capot();
+    QVERIFY(!capot.isNull());
+    QVERIFY(Ressources::Fine(capot).isNull());
+    QVERIFY(Ressources::Fine(Ressources::FondRecycle()).isNull());
+    QCOMPARE(&Ressources::AuRatio(capot, 1.0), &capot);
+
+    const QImage& fin = Ressources::AuRatio(capot, 2.0);
+    QCOMPARE(fin.size(), 2 * capot.size());
+    QCOMPARE(fin.devicePixelRatio(), 2.0);
+    QCOMPARE(Ressources::PixmapAuRatio(Ressources::FondRecycle(), 2.0).size(), QSize(532, 912));
+    QCOMPARE(Ressources::PixmapAuRatio(Ressources::FondRecycle(), 1.0).size(), QSize(266, 456));
+
+    Ressources::setFinesToujours(true);
+    QVERIFY(Ressources::FinesUtiles());
+    QCOMPARE(Ressources::Fine(capot).cacheKey(), fin.cacheKey());
 }
 
 void TestRessources::lesMasquesFinsCouvrentLesMemesPixels_data()

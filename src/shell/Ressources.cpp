@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPixmap>
 #include <QtMath>
@@ -109,7 +110,28 @@ const QImage& ImageNommee2x(const QString& nom)
     return image;
 }
 
-const QImage& Fine(const QImage& image)
+namespace {
+bool& finesToujours()
+{
+    static bool toujours = false;
+    return toujours;
+}
+}
+
+bool FinesUtiles()
+{
+    // The highest ratio of all the screens: a window may go to any of them.
+    return finesToujours() || (qGuiApp && qGuiApp->devicePixelRatio() > 1.0);
+}
+
+void setFinesToujours(bool toujours)
+{
+    finesToujours() = toujours;
+}
+
+namespace {
+// The fine version whatever the screens, for a caller that draws at a ratio above 1.
+const QImage& FineDemandee(const QImage& image)
 {
     static const QImage aucune;
     if (image.isNull())
@@ -120,11 +142,18 @@ const QImage& Fine(const QImage& image)
     const QString trouve = *nom;
     return ImageNommee2x(trouve);
 }
+}
+
+const QImage& Fine(const QImage& image)
+{
+    static const QImage aucune;
+    return FinesUtiles() ? FineDemandee(image) : aucune;
+}
 
 const QImage& AuRatio(const QImage& image, qreal ratio)
 {
     if (ratio > 1.0) {
-        const QImage& fine = Fine(image);
+        const QImage& fine = FineDemandee(image);
         if (!fine.isNull())
             return fine;
     }
@@ -134,7 +163,7 @@ const QImage& AuRatio(const QImage& image, qreal ratio)
 QIcon IconeApp()
 {
     QIcon icone;
-    for (const QImage* image : {&IconApp_128(), &ImageNommee2x(QStringLiteral("IconApp_128"))}) {
+    for (const QImage* image : {&IconApp_128(), &Fine(IconApp_128())}) {
         if (!image->isNull())
             icone.addPixmap(QPixmap::fromImage(*image));
     }
@@ -143,8 +172,10 @@ QIcon IconeApp()
 
 QPixmap PixmapAuRatio(const QImage& image, qreal ratio)
 {
-    const QImage& fine = Fine(image);
-    if (ratio <= 1.0 || fine.isNull())
+    if (ratio <= 1.0)
+        return QPixmap::fromImage(image);
+    const QImage& fine = FineDemandee(image);
+    if (fine.isNull())
         return QPixmap::fromImage(image);
     if (ratio == fine.devicePixelRatio())
         return QPixmap::fromImage(fine);

@@ -31,10 +31,17 @@ Son& SonNomme(const QString& nom);
 // loaded on first use like the others and given a device pixel ratio of 2. Null when
 // the file is missing.
 const QImage& ImageNommee2x(const QString& nom);
-// The fine version of a picture that an accessor above gave (Fine(Capot())).
+// Whether the fine versions are worth loading for the pictures built now: some
+// screen is above 100 % (or setFinesToujours). On a plain 100 % desktop they are never
+// read, which spares their memory and the start-up time of decoding them.
+bool FinesUtiles();
+// Loads the fine versions whatever the screens (the tests, which draw at ratio 2 offscreen).
+void setFinesToujours(bool toujours);
+// The fine version of a picture that an accessor above gave (Fine(Capot())); null
+// while FinesUtiles() is false.
 const QImage& Fine(const QImage& image);
 // The picture to draw with on a device of that pixel ratio: its fine version above 1
-// when there is one, else the picture itself.
+// when there is one (read then, on first need), else the picture itself.
 const QImage& AuRatio(const QImage& image, qreal ratio);
 // The program's icon at 128 and 256 pixels, for the window and the about window.
 QIcon IconeApp();
