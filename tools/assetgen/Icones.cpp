@@ -491,6 +491,66 @@ QByteArray arrondirNombres(const QByteArray& svg)
     return arrondi.toUtf8();
 }
 
+// The SVG without the gradient stops that lie on the straight line between their
+// neighbours (to within a hundredth of opacity and one level of colour): the SVG
+// generator writes a stop every 2 % where the opacity changes, and a viewer draws the
+// same ramp from the two ends.
+QByteArray elaguerArrets(const QByteArray& svg)
+{
+    static const QRegularExpression arret(
+        QStringLiteral("^\\s*<stop offset=\"([0-9.]+)\" stop-color=\"#([0-9a-f]{6})\" stop-opacity=\"([0-9.]+)\" />$"));
+    struct Arret {
+        QString ligne;
+        double position = 0.0;
+        std::array<double, 4> valeurs{};  // red, green, blue (0..255), opacity (0..1)
+    };
+    const auto alignes = [](const Arret& a, const Arret& m, const Arret& b) {
+        if (b.position <= a.position)
+            return false;
+        const double t = (m.position - a.position) / (b.position - a.position);
+        for (std::size_t c = 0; c < 4; ++c) {
+            const double attendu = a.valeurs[c] + (b.valeurs[c] - a.valeurs[c]) * t;
+            if (std::abs(m.valeurs[c] - attendu) > (c == 3 ? 0.01 : 1.0))
+                return false;
+        }
+        return true;
+    };
+    QStringList sortie;
+    std::vector<Arret> suite;
+    const auto vider = [&]() {
+        // Keeps the first stop, then each stop past which the line from the last kept
+        // one no longer covers the stops between.
+        std::size_t garde = 0;
+        if (!suite.empty())
+            sortie << suite[0].ligne;
+        for (std::size_t j = 2; j < suite.size(); ++j) {
+            bool ok = true;
+            for (std::size_t m = garde + 1; m < j && ok; ++m)
+                ok = alignes(suite[garde], suite[m], suite[j]);
+            if (!ok) {
+                garde = j - 1;
+                sortie << suite[garde].ligne;
+            }
+        }
+        if (suite.size() > 1)
+            sortie << suite.back().ligne;
+        suite.clear();
+    };
+    for (const QString& ligne : QString::fromUtf8(svg).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = arret.match(ligne);
+        if (!m.hasMatch()) {
+            vider();
+            sortie << ligne;
+            continue;
+        }
+        const uint rgb = m.captured(2).toUInt(nullptr, 16);
+        suite.push_back({ligne, m.captured(1).toDouble(),
+                         {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF), double(rgb & 0xFF), m.captured(3).toDouble()}});
+    }
+    vider();
+    return sortie.join(QLatin1Char('\n')).toUtf8();
+}
+
 QByteArray svg(Dessin dessin, const QString& titre)
 {
     QByteArray octets;
@@ -505,7 +565,7 @@ QByteArray svg(Dessin dessin, const QString& titre)
     p.setRenderHint(QPainter::Antialiasing);
     dessin(p, int(kDesign));
     p.end();
-    return arrondirNombres(octets);
+    return elaguerArrets(arrondirNombres(octets));
 }
 
 QString cheminPng(int taille, const char* contexte, const char* nom)
