@@ -3,7 +3,8 @@
 # 30 ms after a drop lands too, the reveal question answered with Escape leaves the game
 # in progress, and the message box sits over the main window, wholly on screen.
 # Usage: e2e-instant.sh PIONCODE_BINARY [SCREENSHOT_FOLDER]
-# E2E_DISPLAY=N uses display :N instead of one that Xvfb picks.
+# E2E_DISPLAY=N (or :N, as the other end-to-end scripts take it) uses display :N
+# instead of one that Xvfb picks.
 # Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
@@ -22,9 +23,9 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -n "${E2E_DISPLAY:-}" ]; then
-    Xvfb ":$E2E_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":${E2E_DISPLAY#:}" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=":$E2E_DISPLAY"
+    export DISPLAY=":${E2E_DISPLAY#:}"
 else
     exec 3>"$WORK/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &

@@ -20,7 +20,8 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: pioncode_assets FOLDER\n"
-                 "           writes the 36 pictures (and their @2x versions) and 18 sounds into FOLDER\n"
+                 "           writes the 36 pictures (and their @2x versions, the backgrounds' as JPEG)\n"
+                 "           and 18 sounds into FOLDER\n"
                  "       pioncode_assets --contact-sheet OUT.png [FOLDER]\n"
                  "           composes the files of FOLDER (default: resources) into one picture\n"
                  "       pioncode_assets --icons FOLDER\n"
