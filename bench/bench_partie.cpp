@@ -172,6 +172,9 @@ int main(int argc, char** argv)
     App app(argc, argv);
     installerPlatform(&muette());
     Ressources::setDossier(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../resources")));
+    // The offscreen screen is at 100 %, where the board is built without its fine
+    // pictures; the redraws at ratios above 1 are measured with them, as on such a screen.
+    Ressources::setFinesToujours(true);
 
     const long avant = residentKiB();
     {
