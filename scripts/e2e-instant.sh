@@ -22,18 +22,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -n "${E2E_DISPLAY:-}" ]; then
-    Xvfb ":${E2E_DISPLAY#:}" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":${E2E_DISPLAY#:}"
-else
-    exec 3>"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 1 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(head -1 "$WORK/display")"
-fi
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
+demarrer_xvfb
 
 shot() { [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
 fail() { echo "FAIL: $*"; shot failure; exit 1; }

@@ -11,8 +11,8 @@
 # The resume file written at each quit proves the win and the loss; screenshots show
 # the focus ring.
 # Usage: e2e-keyboard.sh PIONCODE_BINARY [SCREENSHOT_FOLDER]
-# The X display is $PIONCODE_XVFB_DISPLAY (":102") when set, otherwise a free one that
-# Xvfb picks itself. Exit 77 (skipped) when Xvfb, xdotool or setxkbmap is missing.
+# E2E_DISPLAY (":102") pins the display number; otherwise Xvfb takes a free one.
+# Exit 77 (skipped) when Xvfb, xdotool or setxkbmap is missing.
 set -euo pipefail
 
 BIN="$1"
@@ -31,19 +31,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -n "${PIONCODE_XVFB_DISPLAY:-}" ]; then
-    export DISPLAY="$PIONCODE_XVFB_DISPLAY"
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-else
-    exec 3>"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 1 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(head -1 "$WORK/display")"
-fi
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
+demarrer_xvfb
 
 shot() { [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
 fail() { echo "FAIL: $*"; shot failure; exit 1; }

@@ -35,14 +35,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb writes the display number it took to the file once it accepts clients.
-# shellcheck disable=SC2086
-Xvfb ${E2E_DISPLAY:-} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start: $(tail -3 "$WORK/xvfb.log")"; exit 1; }
-DISPLAY=":$(head -1 "$WORK/display" | tr -d '[:space:]')"
-export DISPLAY
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
+demarrer_xvfb
 
 # A new user's account: a home without ~/.config, a private runtime folder.
 export HOME="$WORK/home"

@@ -1,0 +1,15 @@
+# Sourced by the end-to-end scripts. demarrer_xvfb starts Xvfb on a display it picks
+# itself (-displayfd), or on $E2E_DISPLAY (":N" or "N") when set, waits until it accepts
+# clients and exports DISPLAY; XVFB_PID names the server. $WORK must be a scratch folder.
+demarrer_xvfb() {
+    local numero="${E2E_DISPLAY:-}"
+    Xvfb ${numero:+":${numero#:}"} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+    [ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start: $(tail -3 "$WORK/xvfb.log")"; exit 1; }
+    DISPLAY=":$(head -1 "$WORK/display" | tr -d '[:space:]')"
+    export DISPLAY
+    for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; exit 1; }
+}
