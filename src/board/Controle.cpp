@@ -4,6 +4,7 @@
 #include "board/WControle.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
@@ -35,13 +36,10 @@ bool WinMain::_OptionsVoirComb_Action()
     const qint16 reponse = Fncts::MyDialogBox(Localisation::Txt_AbPartieEnCours(), QString(), Localisation::Btn_Annuler(),
                                               Localisation::Menu_OptVoirComb(), QString(), 0, ReponseGarder);
     if (reponse == 2) {
-        Fncts::DrapMenu = false;
-        EnableMenuBoutons();
+        OperationEnCours operation(this);
         // The row is answered as if validated, then the game is given up.
         AffichageReponse(true, false);
         TestFinDePartie(true);
-        Fncts::DrapMenu = true;
-        EnableMenuBoutons();
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
 
@@ -47,11 +48,8 @@ Geometrie::LigneCourante ligneCourante(const WinMain& w)
 void DragCanvas::rafraichirLigne()
 {
     WinMain* w = fenetre();
-    Fncts::DrapMenu = false;
-    w->EnableMenuBoutons();
+    OperationEnCours operation(w);
     w->AffichageReponse(false, true);
-    Fncts::DrapMenu = true;
-    w->EnableMenuBoutons();
 }
 
 void DragCanvas::dessinerBouton(DragPic& bouton, bool enfonce)
@@ -334,11 +332,8 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
             if (id == IdOk) {
                 w->BtnValider();
             } else if (w->DrapCopyCheck) {
-                Fncts::DrapMenu = false;
-                w->EnableMenuBoutons();
+                OperationEnCours operation(w);
                 w->CopieEssai();
-                Fncts::DrapMenu = true;
-                w->EnableMenuBoutons();
             } else {
                 w->BtnEffacer();
             }

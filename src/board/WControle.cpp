@@ -4,6 +4,7 @@
 #include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/texts/Localisation.h"
 
@@ -126,12 +127,10 @@ void wControle::Event_Open()
 
     // The row is drawn with the board busy, as every AffichageReponse is; the flag is
     // given back as it was, since the window may open in the middle of an operation.
-    const bool menuAvant = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
-    principale->EnableMenuBoutons();
-    principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
-    Fncts::DrapMenu = menuAvant;
-    principale->EnableMenuBoutons();
+    {
+        OperationEnCours operation(principale);
+        principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
+    }
 
     principale->JoueurTriche(false);
 
@@ -215,11 +214,8 @@ void wControle::redessinerAuRatio()
     // draws it again itself.
     if (BufferWCtrl.isNull() || BufferWCtrl.devicePixelRatio() == canvas->devicePixelRatioF() || !Fncts::DrapMenu)
         return;
-    Fncts::DrapMenu = false;
-    principale->EnableMenuBoutons();
+    OperationEnCours operation(principale);
     principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
-    Fncts::DrapMenu = true;
-    principale->EnableMenuBoutons();
 }
 
 void wControle::DessinerFond()

@@ -7,6 +7,7 @@
 #include "board/Image.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
@@ -34,12 +35,9 @@ void WinMain::BtnEffacer()
 
 void WinMain::ValEssEnCours()
 {
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     AffichageReponse(true, false);
     TestFinDePartie(false);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
 }
 
 void WinMain::RetirerPionDeLaLigne(int colonne, const char* operation)
@@ -90,11 +88,8 @@ void WinMain::EffEssEnCours()
         return;
     }
     CapotDevantEnModeTest();
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     AffichageReponse(false, true);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
 }
 
 void WinMain::CopieEssai()
@@ -135,11 +130,8 @@ void WinMain::CopieEssai()
 
 bool WinMain::_EditCopiEss_Action()
 {
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     CopieEssai();
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
     return true;
 }
 
@@ -155,13 +147,11 @@ bool WinMain::_EditEffEss_Action()
 
 bool WinMain::_FichierNouvPartEssai_Action()
 {
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
     qint16 mode = 2;
-    if (!(Gagne || Perdu))
+    if (!(Gagne || Perdu)) {
+        OperationEnCours operation(this);
         mode = AffichageReponse(false, true) ? 1 : -1;
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
+    }
 
     if (mode == -1) {
         platform().beep();
@@ -175,12 +165,9 @@ bool WinMain::_FichierNouvPartEssai_Action()
         return true;
     if (TricheTest && Sfx)
         Fncts::PlayT(Ressources::Zoum());
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     Initialisation(true, mode);
     DebCoup = NoCoup;
     CanvPlateau->DeplacerCapot(false, true);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
     return true;
 }

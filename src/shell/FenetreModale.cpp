@@ -3,20 +3,12 @@
 #include "game/WinMain.h"
 #include "shell/FermetureRefusee.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QShowEvent>
-
-namespace {
-// The menus follow the busy flag at once, so that no shortcut reaches the game.
-void menusSuivent()
-{
-    if (WinMain* w = WinMain::Principale())
-        w->EnableMenuBoutons();
-}
-}
 
 FenetreModale::FenetreModale(QWidget* parent, Qt::WindowModality modalite, QSize taille)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -104,14 +96,13 @@ void FenetreModale::Event_Open()
     Fncts::DecPosCtrl(this);
     DrapMovableModal = true;
     DrapMenuTemp = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
-    menusSuivent();
+    // The menus follow the busy flag at once, so that no shortcut reaches the game.
+    operation.emplace(WinMain::Principale());
     Ouverture();
 }
 
 void FenetreModale::Event_Close()
 {
     ouverte = false;
-    Fncts::DrapMenu = DrapMenuTemp;
-    menusSuivent();
+    operation.reset();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/OperationEnCours.h"
+
 #include <QDialog>
+
+#include <optional>
 
 // What the program's modal windows share: while one is up the menus and the board are
 // idle (Fncts::DrapMenu False), and the window closes only through its own buttons,
@@ -44,4 +48,6 @@ private:
 
     QSize tailleMinimale;
     bool ouverte = false;
+    // Set from opening to closing.
+    std::optional<OperationEnCours> operation;
 };

@@ -5,6 +5,7 @@
 #include "board/IdSprite.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
@@ -198,13 +199,10 @@ void WinMain::MajMenuOptions()
 
 void WinMain::SequenceNouvellePartie()
 {
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     Initialisation(true, 0);
     DebCoup = NoCoup;
     CanvPlateau->VibrerCapot(true);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
 }
 
 bool WinMain::optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs)
@@ -264,11 +262,8 @@ bool WinMain::_Pawn_Action(int index)
         Jouer(Ressources::Zoum());
         NoPawn = static_cast<qint16>(index);
         CocherOptions();
-        Fncts::DrapMenu = false;
-        EnableMenuBoutons();
+        OperationEnCours operation(this);
         Initialisation(false, 3);
-        Fncts::DrapMenu = true;
-        EnableMenuBoutons();
     }
     CocherOptions();
     return true;
@@ -329,11 +324,8 @@ bool WinMain::Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs, qui
     } else if (touche == Qt::Key_Backspace || touche == Qt::Key_Delete) {
         if (enfoncerBouton(IdSprite::BoutonEff)) {
             if (DrapCopyCheck) {
-                Fncts::DrapMenu = false;
-                EnableMenuBoutons();
+                OperationEnCours operation(this);
                 CopieEssai();
-                Fncts::DrapMenu = true;
-                EnableMenuBoutons();
             } else {
                 BtnEffacer();
             }

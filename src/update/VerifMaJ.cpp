@@ -4,6 +4,7 @@
 #include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/texts/Localisation.h"
 
@@ -94,12 +95,6 @@ QString limiter(QString notes)
         notes += FinDeLigne + QString::fromUtf8(Suite);
     return notes;
 }
-
-void menusSuivent()
-{
-    if (WinMain* w = WinMain::Principale())
-        w->EnableMenuBoutons();
-}
 }
 
 namespace VerifMaJ {
@@ -169,8 +164,8 @@ bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QStrin
     // A result already told (a second answer that came meanwhile) leaves nothing to say.
     if (TexteVerMaJ.isEmpty())
         return false;
-    DrapMenu = false;
-    menusSuivent();
+    // The menus follow the busy flag at once, so that no shortcut reaches the game.
+    OperationEnCours operation(WinMain::Principale());
 
     const bool interactif = AlertVerAjour;
     const qsizetype finUrl = TexteVerMaJ.indexOf(FinDeLigne);
@@ -206,8 +201,6 @@ bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QStrin
 
     AlertVerAjour = true;
     TexteVerMaJ.clear();
-    DrapMenu = true;
-    menusSuivent();
     return false;
 }
 
