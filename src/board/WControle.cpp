@@ -134,7 +134,7 @@ void wControle::Event_Open()
 
     principale->JoueurTriche(false);
 
-    if (QAction* item = OptionsControle())
+    if (QAction* item = principale->OptionsControle())
         item->setChecked(true);
 }
 
@@ -144,7 +144,7 @@ void wControle::Event_Close()
     // A quit leaves it True: the resume file must reopen the window next time.
     if (!app->DrapOkQuit)
         app->WinCtrlOpen = false;
-    if (QAction* item = OptionsControle())
+    if (QAction* item = principale->OptionsControle())
         item->setChecked(false);
 }
 
@@ -250,10 +250,4 @@ void wControle::Rafraichir()
 {
     update();
     canvas->update();
-}
-
-QAction* OptionsControle()
-{
-    const WinMain* w = WinMain::Principale();
-    return w ? w->OptionsControle() : nullptr;
 }

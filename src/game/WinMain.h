@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/JeuDuPlateau.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -21,7 +23,7 @@ class QTimer;
 
 // The main window: it holds the whole state of the game and every game operation.
 // Building it creates its controls and nothing else; Event_Open does the start-up.
-class WinMain : public QMainWindow {
+class WinMain : public QMainWindow, public JeuDuPlateau {
     Q_OBJECT
 public:
     static constexpr int Largeur = 266;
@@ -32,10 +34,17 @@ public:
     explicit WinMain(QWidget* parent = nullptr);
     ~WinMain() override;
 
-    // The program's main window, or nullptr before it exists.
-    static WinMain* Principale();
     // Plays a sound effect when sound effects are on.
-    void Jouer(Son& son);
+    void Jouer(Son& son) override;
+
+    // What the board canvas reads of the game (JeuDuPlateau); the rest of it is below.
+    qint16 trousJeu() const override { return NbTrous; }
+    qint16 coupJeu() const override { return NoCoup; }
+    bool partieFinie() const override { return Gagne || Perdu; }
+    qint16& trouCourant(int colonne) override { return Essai[colonne][NoCoup]; }
+    bool& copieDemandee() override { return DrapCopyCheck; }
+    bool& modeTest() override { return TricheTest; }
+    bool& caseCochee(int slot) override { return CasesChecked[slot]; }
 
     // --- Game state ---
     qint16 NoCoup = 0;                                   // the row being composed, 0 to 15
@@ -75,7 +84,7 @@ public:
     bool _FichierQuitter_Action();
     bool _FichierNouvellePartie_Action();
     // Applies the menu enabling rule to every menu item now.
-    void EnableMenuBoutons();
+    void EnableMenuBoutons() override;
     // Brings the options in line with their check marks and the board's skin.
     void MajMenuOptions();
 
@@ -175,7 +184,7 @@ public:
     // The caption of level n, as the level menu shows it.
     static QString TexteNiveau(qint16 niveau);
     // Records the cheat and puts the cheating picture on the board.
-    void JoueurTriche(bool rebuilding);
+    void JoueurTriche(bool rebuilding) override;
 
     // --- Skins ---
     // Puts the background of skin NoSkin under the board.
@@ -183,7 +192,7 @@ public:
 
     // --- Scoring ---
     // Scores the current row; true when it could win at the level.
-    bool AffichageReponse(bool Afficher, bool Controle);
+    bool AffichageReponse(bool Afficher, bool Controle) override;
 
     // Decides whether the game is won, lost or goes on, after a validation or giving up.
     void TestFinDePartie(bool Abandon);
@@ -191,11 +200,11 @@ public:
     void AttendreFinSon(Son& son);
 
     // --- Editing the current row ---
-    void BtnValider();
-    void BtnEffacer();
+    void BtnValider() override;
+    void BtnEffacer() override;
     void ValEssEnCours();
     void EffEssEnCours();
-    void CopieEssai();
+    void CopieEssai() override;
     bool _EditCopiEss_Action();
     bool _EditEffEss_Action();
     // Starts a game whose code is the current row, or the same code once the game is over.

@@ -10,8 +10,9 @@
 #include <QLayout>
 #include <QShowEvent>
 
-FenetreModale::FenetreModale(QWidget* parent, Qt::WindowModality modalite, QSize taille)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+FenetreModale::FenetreModale(WinMain* principale, Qt::WindowModality modalite, QSize taille)
+    : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , principale(principale)
     , tailleMinimale(taille)
 {
     setWindowModality(modalite);
@@ -92,12 +93,12 @@ void FenetreModale::closeEvent(QCloseEvent* event)
 void FenetreModale::Event_Open()
 {
     ouverte = true;
-    FermetureRefusee::Installer();
+    FermetureRefusee::Installer(principale);
     Fncts::DecPosCtrl(this);
     DrapMovableModal = true;
     DrapMenuTemp = Fncts::DrapMenu;
     // The menus follow the busy flag at once, so that no shortcut reaches the game.
-    operation.emplace(WinMain::Principale());
+    operation.emplace(principale);
     Ouverture();
 }
 

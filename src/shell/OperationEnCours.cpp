@@ -1,20 +1,20 @@
 #include "shell/OperationEnCours.h"
 
-#include "game/WinMain.h"
 #include "shell/Fncts.h"
+#include "shell/MenusDuJeu.h"
 
-OperationEnCours::OperationEnCours(WinMain* f)
-    : fenetre(f)
+OperationEnCours::OperationEnCours(MenusDuJeu* m)
+    : menus(m)
     , drapAvant(Fncts::DrapMenu)
 {
     Fncts::DrapMenu = false;
-    if (fenetre)
-        fenetre->EnableMenuBoutons();
+    if (menus)
+        menus->EnableMenuBoutons();
 }
 
 OperationEnCours::~OperationEnCours()
 {
     Fncts::DrapMenu = drapAvant;
-    if (fenetre)
-        fenetre->EnableMenuBoutons();
+    if (menus)
+        menus->EnableMenuBoutons();
 }

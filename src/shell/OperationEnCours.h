@@ -1,14 +1,14 @@
 #pragma once
 
-class WinMain;
+class MenusDuJeu;
 
 // "An operation runs" for as long as the object lives: the menus and the board are idle
-// (Fncts::DrapMenu False) and the menus say so at once. Leaving the scope, on every
-// return path, gives the flag back as it was and refreshes the menus again. Without a
-// window (nullptr) only the flag is handled.
+// (Fncts::DrapMenu False) and the game's menus say so at once. Leaving the scope, on
+// every return path, gives the flag back as it was and refreshes the menus again.
+// Without menus (nullptr) only the flag is handled.
 class OperationEnCours {
 public:
-    explicit OperationEnCours(WinMain* fenetre);
+    explicit OperationEnCours(MenusDuJeu* menus);
     ~OperationEnCours();
 
     OperationEnCours(const OperationEnCours&) = delete;
@@ -18,6 +18,6 @@ public:
     bool precedent() const { return drapAvant; }
 
 private:
-    WinMain* fenetre;
+    MenusDuJeu* menus;
     bool drapAvant;
 };

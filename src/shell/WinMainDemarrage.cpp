@@ -42,6 +42,7 @@ WinMain::WinMain(QWidget* parent)
         installEventFilter(app);
 
     CanvPlateau = new DragCanvas(this);
+    CanvPlateau->setJeu(this);
     CanvPlateau->setObjectName(QStringLiteral("CanvPlateau"));
     CanvPlateau->setFocusPolicy(Qt::NoFocus);
     CanvPlateau->setFixedSize(Largeur, Hauteur);
@@ -69,12 +70,6 @@ WinMain::~WinMain()
 {
     if (App* app = App::instance(); app && app->winMain == this)
         app->winMain = nullptr;
-}
-
-WinMain* WinMain::Principale()
-{
-    App* app = App::instance();
-    return app ? app->winMain : nullptr;
 }
 
 void WinMain::Jouer(Son& son)

@@ -155,7 +155,7 @@ FichierVersion Analyser(const QString& contenu)
 
 namespace Fncts {
 
-bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QString& txtNouv,
+bool VrfVerMaJ(MenusDuJeu* menus, const QString& versionProg, const QString& txtAJour, const QString& txtNouv,
                const QString& txtImpossible, const QString& btnOk, const QString& btnHistorique,
                const QString& btnSite, const QString& btnFermer)
 {
@@ -165,7 +165,7 @@ bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QStrin
     if (TexteVerMaJ.isEmpty())
         return false;
     // The menus follow the busy flag at once, so that no shortcut reaches the game.
-    OperationEnCours operation(WinMain::Principale());
+    OperationEnCours operation(menus);
 
     const bool interactif = AlertVerAjour;
     const qsizetype finUrl = TexteVerMaJ.indexOf(FinDeLigne);
@@ -281,7 +281,7 @@ void WinMain::SocketVerMaJ_Error(qint32 erreur)
 
 void WinMain::TimerVerMaJ_Action()
 {
-    const bool plusTard = Fncts::VrfVerMaJ(App::VersionCourte(), Localisation::Txt_Ver_a_jour(),
+    const bool plusTard = Fncts::VrfVerMaJ(this, App::VersionCourte(), Localisation::Txt_Ver_a_jour(),
                                            Localisation::Txt_Ver_Nouv(), Localisation::Txt_Ver_MaJ_impo(),
                                            Localisation::Btn_Ok(), Localisation::Btn_Historic(),
                                            Localisation::Btn_SiteWeb(), Localisation::Btn_Fermer());
