@@ -1,4 +1,4 @@
-// The control window commands and revealing the code.
+// The control window commands.
 #include "game/WinMain.h"
 
 #include "board/WControle.h"
@@ -17,30 +17,6 @@ bool WinMain::_OptionsControle_Action()
         MontrerControle();
     else
         FermerControle();
-    return true;
-}
-
-namespace {
-// Return and Escape both keep the game: only a click on the reveal button gives it up.
-constexpr qint16 ReponseGarder = 1;
-}
-
-bool WinMain::_OptionsVoirComb_Action()
-{
-    // The code is already in sight.
-    if (Gagne || Perdu) {
-        Jouer(Ressources::Pouet());
-        return true;
-    }
-    platform().beep();
-    const qint16 reponse = Fncts::MyDialogBox(Localisation::Txt_AbPartieEnCours(), QString(), Localisation::Btn_Annuler(),
-                                              Localisation::Menu_OptVoirComb(), QString(), 0, ReponseGarder);
-    if (reponse == 2) {
-        OperationEnCours operation(this);
-        // The row is answered as if validated, then the game is given up.
-        AffichageReponse(true, false);
-        TestFinDePartie(true);
-    }
     return true;
 }
 

@@ -252,18 +252,3 @@ void App::CreerCoordPionsPioch()
             coord << QStringLiteral("%1,%2,%3").arg(p.id).arg(p.x).arg(p.y);
     }
 }
-
-void WinMain::JoueurTriche(bool rebuilding)
-{
-    const bool montrer = rebuilding ? (JoueurAtriche || (App::instance()->WinCtrlOpen && !Gagne && !Perdu))
-                                    : (!JoueurAtriche && !Gagne && !Perdu);
-    if (!montrer)
-        return;
-    CanvPlateau->AddPicture(ImageTriche(), Geometrie::ImgTriche.x(), Geometrie::ImgTriche.y(), -13);
-    if (!rebuilding) {
-        CanvPlateau->RafraichBuffer(true);
-        if (Sfx && !TricheTest)
-            Fncts::PlayT(Ressources::Buzzer());
-    }
-    JoueurAtriche = true;
-}

@@ -1,5 +1,4 @@
-// The green and red buttons, clearing and copying the current row, and a new game
-// made from it.
+// The green and red buttons, clearing and copying the current row.
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
@@ -56,19 +55,6 @@ void WinMain::RetirerPionDeLaLigne(int colonne, const char* operation)
     }
     CanvPlateau->RemovePicture(n);
     CanvPlateau->RafraichBuffer(true);
-}
-
-void WinMain::CapotDevantEnModeTest()
-{
-    if (!TricheTest)
-        return;
-    const qint16 capot = CanvPlateau->PicIDNo(-12);
-    if (capot < 0) {
-        Fncts::RapportErreur(QStringLiteral("Capot not found !"));
-        return;
-    }
-    if (CanvPlateau->BringToFrontOnClick)
-        CanvPlateau->BringToFront(capot);
 }
 
 void WinMain::EffEssEnCours()
@@ -142,32 +128,5 @@ bool WinMain::_EditEffEss_Action()
     } else {
         EffEssEnCours();
     }
-    return true;
-}
-
-bool WinMain::_FichierNouvPartEssai_Action()
-{
-    qint16 mode = 2;
-    if (!(Gagne || Perdu)) {
-        OperationEnCours operation(this);
-        mode = AffichageReponse(false, true) ? 1 : -1;
-    }
-
-    if (mode == -1) {
-        platform().beep();
-        const QString texte = Localisation::Txt_CombinNonValide();
-        Fncts::MyDialogBox(Fncts::FracTexte(texte, 1) + TexteNiveau(NoNiveau) + Fncts::FracTexte(texte, 2), QString(),
-                           Localisation::Btn_Ok(), QString(), QString(), 0);
-        return true;
-    }
-
-    if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
-        return true;
-    if (TricheTest && Sfx)
-        Fncts::PlayT(Ressources::Zoum());
-    OperationEnCours operation(this);
-    Initialisation(true, mode);
-    DebCoup = NoCoup;
-    CanvPlateau->DeplacerCapot(false, true);
     return true;
 }

@@ -197,46 +197,6 @@ void WinMain::MajMenuOptions()
         MajControle();
 }
 
-void WinMain::SequenceNouvellePartie()
-{
-    OperationEnCours operation(this);
-    Initialisation(true, 0);
-    DebCoup = NoCoup;
-    CanvPlateau->VibrerCapot(true);
-}
-
-bool WinMain::optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs)
-{
-    // A checkable item checks itself when chosen: the marks follow the options, not the clicks.
-    const bool annule = App::instance()->DiagSiPartEnCours(NoCoup != DebCoup);
-    if (!annule && index >= 0 && index < valeurs.size())
-        propriete = valeurs.at(index);
-    else if (!annule)
-        platform().beep();
-    CocherOptions();
-    if (annule)
-        return true;
-    if (TricheTest)
-        Jouer(Ressources::Zoum());
-    SequenceNouvellePartie();
-    return true;
-}
-
-bool WinMain::_TypePlateau_Action(int index)
-{
-    return optionDePartie(index, NbTrous, {4, 6});
-}
-
-bool WinMain::_NbC_Action(int index)
-{
-    return optionDePartie(index, NbCouleurs, {6, 8, 10, 12});
-}
-
-bool WinMain::_Niveau_Action(int index)
-{
-    return optionDePartie(index, NoNiveau, {0, 1, 2});
-}
-
 bool WinMain::_OptionsSfx_Action()
 {
     Sfx = !Sfx;
