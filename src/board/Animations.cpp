@@ -16,7 +16,7 @@ namespace {
 constexpr qint16 IdCapot = IdSprite::Capot;
 constexpr qint16 IdDropZone = IdSprite::DropZone;
 constexpr qint16 IdZoneCheck = IdSprite::ZoneCheck;
-constexpr qint16 CreerZone = -10;
+constexpr qint16 CreerZone = DragCanvas::CreerZoneCheck;
 constexpr int PasCapot = 2;
 constexpr int PasDropZone = 2;
 constexpr QPoint CoinCheckMark{24, 22};

@@ -124,7 +124,8 @@ public:
     virtual void EffacerDropZone();
     // The hood becomes inert: it can no longer be grabbed.
     virtual void VerrouillerPlateau();
-    // -10 makes the check-mark zone; a column 0 to 5 toggles its check mark.
+    // CreerZoneCheck makes the check-mark zone; a column 0 to 5 toggles its check mark.
+    static constexpr qint16 CreerZoneCheck = -10;
     virtual void DessDrZoneCheck(qint16 NoCase);
 
     // The keyboard's focus: a hole of the current row, 0 for the leftmost used one. It is

@@ -4,6 +4,7 @@
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
+#include "game/Nombres.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/OperationEnCours.h"
@@ -15,6 +16,15 @@
 #include <algorithm>
 #include <random>
 #include <vector>
+
+namespace {
+// The values of an option, as the option commands take them.
+template <std::size_t N>
+QList<qint16> liste(const std::array<qint16, N>& valeurs)
+{
+    return QList<qint16>(valeurs.begin(), valeurs.end());
+}
+}
 
 void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
 {
@@ -45,7 +55,7 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
         NoCoup = 0;
         for (int k = 0; k < NbEssais; ++k) {
             for (int c = 0; c < NbColonnes; ++c) {
-                const qint16 v = (NbTrous == 4 && (c == 0 || c == 5)) ? -2 : -1;
+                const qint16 v = Nombres::ColonneUtilisee(c, NbTrous) ? Nombres::Trou : Nombres::Inutilisee;
                 Essai[c][k] = v;
                 EssaiReponse[c][k] = v;
             }
@@ -79,8 +89,8 @@ void WinMain::TirageCombinaison()
     };
 
     for (int c = 0; c < NbColonnes; ++c) {
-        if (NbTrous == 4 && (c == 0 || c == 5)) {
-            Combinaison[c] = -2;
+        if (!Nombres::ColonneUtilisee(c, NbTrous)) {
+            Combinaison[c] = Nombres::Inutilisee;
             continue;
         }
         switch (NoNiveau) {
@@ -152,17 +162,20 @@ bool WinMain::optionDePartie(int index, qint16& propriete, const QList<qint16>& 
 
 bool WinMain::_TypePlateau_Action(int index)
 {
-    return optionDePartie(index, NbTrous, {4, 6});
+    return optionDePartie(index, NbTrous, liste(Nombres::ValeursTrous));
 }
 
 bool WinMain::_NbC_Action(int index)
 {
-    return optionDePartie(index, NbCouleurs, {6, 8, 10, 12});
+    return optionDePartie(index, NbCouleurs, liste(Nombres::ValeursCouleurs));
 }
 
 bool WinMain::_Niveau_Action(int index)
 {
-    return optionDePartie(index, NoNiveau, {0, 1, 2});
+    QList<qint16> niveaux;
+    for (qint16 n = 0; n < Nombres::NbNiveaux; ++n)
+        niveaux << n;
+    return optionDePartie(index, NoNiveau, niveaux);
 }
 
 bool WinMain::_FichierNouvPartEssai_Action()

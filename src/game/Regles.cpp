@@ -1,15 +1,17 @@
 #include "game/Regles.h"
 
+#include "game/Nombres.h"
+
 #include <vector>
 
 namespace Regles {
 
 namespace {
-constexpr qint16 Trou = -1;
-constexpr qint16 Inutilisee = -2;
-constexpr qint16 Noire = 1;
-constexpr qint16 Blanche = 0;
-constexpr qint16 SansFiche = -1;
+using Nombres::Blanche;
+using Nombres::Inutilisee;
+using Nombres::Noire;
+using Nombres::SansFiche;
+using Nombres::Trou;
 
 // Two used columns holding the same colour.
 bool repete(const std::array<qint16, 6>& essai)

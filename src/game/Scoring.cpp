@@ -3,6 +3,7 @@
 
 #include "board/DragCanvas.h"
 #include "board/Geometrie.h"
+#include "board/IdSprite.h"
 #include "board/Image.h"
 #include "board/WControle.h"
 #include "game/Regles.h"
@@ -88,7 +89,7 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
                 return false;
             }
             if (Afficher) {
-                CanvPlateau->AddPicture(fiche, Geometrie::XFiche(s), Geometrie::YFiche(s, NoCoup), -2);
+                CanvPlateau->AddPicture(fiche, Geometrie::XFiche(s), Geometrie::YFiche(s, NoCoup), IdSprite::Fiche);
                 CanvPlateau->RafraichBuffer(true);
                 Fncts::Pause(20, false);
             }

@@ -4,6 +4,7 @@
 
 #include "board/DragCanvas.h"
 #include "board/Geometrie.h"
+#include "board/IdSprite.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/OperationEnCours.h"
@@ -22,7 +23,7 @@ void WinMain::JoueurTriche(bool rebuilding)
                                     : (!JoueurAtriche && !Gagne && !Perdu);
     if (!montrer)
         return;
-    CanvPlateau->AddPicture(ImageTriche(), Geometrie::ImgTriche.x(), Geometrie::ImgTriche.y(), -13);
+    CanvPlateau->AddPicture(ImageTriche(), Geometrie::ImgTriche.x(), Geometrie::ImgTriche.y(), IdSprite::Triche);
     if (!rebuilding) {
         CanvPlateau->RafraichBuffer(true);
         if (Sfx && !TricheTest)
@@ -35,7 +36,7 @@ void WinMain::CapotDevantEnModeTest()
 {
     if (!TricheTest)
         return;
-    const qint16 capot = CanvPlateau->PicIDNo(-12);
+    const qint16 capot = CanvPlateau->PicIDNo(IdSprite::Capot);
     if (capot < 0) {
         Fncts::RapportErreur(QStringLiteral("Capot not found !"));
         return;

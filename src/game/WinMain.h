@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/JeuDuPlateau.h"
+#include "game/Nombres.h"
 
 #include <QHash>
 #include <QList>
@@ -28,8 +29,8 @@ class WinMain : public QMainWindow, public JeuDuPlateau {
 public:
     static constexpr int Largeur = 266;
     static constexpr int Hauteur = 456;
-    static constexpr int NbColonnes = 6;
-    static constexpr int NbEssais = 16;
+    static constexpr int NbColonnes = Nombres::NbColonnes;
+    static constexpr int NbEssais = Nombres::NbEssais;
 
     // --- Constructor, destructor, start-up and quitting: game/WinMain.cpp ---
     explicit WinMain(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 
 #include "board/DragCanvas.h"
 #include "board/IdSprite.h"
+#include "game/Nombres.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/OperationEnCours.h"
@@ -163,9 +164,8 @@ void WinMain::CocherOptions()
         for (int i = 0; i < items.size(); ++i)
             items.at(i)->setChecked(i == index);
     };
-    cocher("TypePlateau", NbTrous == 4 ? 0 : (NbTrous == 6 ? 1 : -1));
-    const int couleurs = (NbCouleurs == 6 || NbCouleurs == 8 || NbCouleurs == 10 || NbCouleurs == 12) ? (NbCouleurs - 6) / 2 : -1;
-    cocher("NbC", couleurs);
+    cocher("TypePlateau", Nombres::IndexDe(Nombres::ValeursTrous, NbTrous));
+    cocher("NbC", Nombres::IndexDe(Nombres::ValeursCouleurs, NbCouleurs));
     cocher("Niveau", NoNiveau);
     cocher("Skin", NoSkin);
     cocher("Pawn", NoPawn);
@@ -177,15 +177,15 @@ void WinMain::CocherOptions()
 
 void WinMain::MajMenuOptions()
 {
-    if (NbTrous != 4 && NbTrous != 6) {
+    if (!Nombres::NbTrousValide(NbTrous)) {
         Fncts::RapportErreur(QStringLiteral("MajMenuOptions, NbTrous = %1").arg(NbTrous));
-        NbTrous = 4;
+        NbTrous = Nombres::ValeursTrous[0];
     }
-    if (NbCouleurs != 6 && NbCouleurs != 8 && NbCouleurs != 10 && NbCouleurs != 12) {
+    if (!Nombres::NbCouleursValide(NbCouleurs)) {
         Fncts::RapportErreur(QStringLiteral("MajMenuOptions, NbCouleurs = %1").arg(NbCouleurs));
-        NbCouleurs = 6;
+        NbCouleurs = Nombres::ValeursCouleurs[0];
     }
-    if (NoNiveau < 0 || NoNiveau > 2) {
+    if (!Nombres::NoNiveauValide(NoNiveau)) {
         Fncts::RapportErreur(QStringLiteral("MajMenuOptions, NoNiveau = %1").arg(NoNiveau));
         NoNiveau = 0;
     }
