@@ -65,7 +65,7 @@ void WinMain::EffEssEnCours()
             continue;
         RetirerPionDeLaLigne(c, "EffEssEnCours");
         Jouer(Ressources::Whit());
-        Essai[c][NoCoup] = -1;
+        Essai[c][NoCoup] = Nombres::Trou;
         Fncts::Pause(PauseEffacement, false);
         efface = true;
     }

@@ -44,14 +44,14 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
     if (!(Gagne || Perdu)) {
         const auto essai = EssaiCourant();
         for (int j = 0; j < NbColonnes; ++j) {
-            if (essai[j] == -2 && Geometrie::ColonneUtilisee(j, NbTrous))
+            if (essai[j] == Nombres::Inutilisee && Geometrie::ColonneUtilisee(j, NbTrous))
                 Fncts::RapportErreur(QStringLiteral("AffichageReponse, Propose(%1) = -2 and iNbre = %1 !").arg(j));
         }
         const Regles::Evaluation e = Regles::Evaluer(essai, Combinaison);
         if (Afficher) {
             Gagne = true;
             for (qint16 v : e.pegs) {
-                if (v != 1 && v != -2)
+                if (v != Nombres::Noire && v != Nombres::Inutilisee)
                     Gagne = false;
             }
         }

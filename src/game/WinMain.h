@@ -70,7 +70,8 @@ public:
     bool DrapCopyCheck = false;                          // the click or key came with Shift, Alt or Control
     bool TricheTest = false;                             // test mode
     bool JoueurAtriche = false;
-    std::array<qint16, 12> CoulPions{};                  // permutation of the 12 colours, colours in play first
+    // A permutation of the 12 colours, colours in play first.
+    std::array<qint16, Nombres::NbCouleursMax> CoulPions{};
     bool ReponseAlerte = false;
     qint16 NoPawn = 1;
     QStringList CoordPionsPioch;
