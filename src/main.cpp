@@ -2,6 +2,7 @@
 #include "persistence/Fichiers.h"
 #include "shell/App.h"
 #include "shell/Instance.h"
+#include "shell/Platform.h"
 #include "shell/Signaux.h"
 
 #include <QLocale>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
         app.EvOpDoc(document);
 
     WinMain fenetre;
+    platform().setFenetrePrincipale(&fenetre);
     fenetre.Event_Open();
     app.Event_Open();
     if (app.DrapOkQuit)

@@ -85,6 +85,7 @@ private:
 std::unique_ptr<ToileEspion> TestAnimations::espion()
 {
     auto t = std::make_unique<ToileEspion>();
+    t->setJeu(&p->fenetre());
     t->setFixedSize(Geometrie::Largeur, Geometrie::Hauteur);
     t->BringToFrontOnClick = true;
     t->maskHitValue = 128;

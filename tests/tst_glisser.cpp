@@ -4,6 +4,7 @@
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
+#include "board/JeuDuPlateau.h"
 #include "board/Geometrie.h"
 #include "board/Image.h"
 #include "game/Regles.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void lImageDeTricheExpliqueEtRevientASaPlace();
     void leCurseurSuitLaMain_data();
     void leCurseurSuitLaMain();
+    void unGlisserNeChangeQueSaFenetre_data();
+    void unGlisserNeChangeQueSaFenetre();
 
 private:
     // The row in colours from pick-area indexes: -1 a hole, -2 an unused column.
@@ -890,6 +893,63 @@ void TestGlisser::leCurseurSuitLaMain()
     QCOMPARE(c.cursor().shape(), Qt::ClosedHandCursor);
     QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, vers);
     QCOMPARE(c.cursor().shape(), apres);
+}
+
+void TestGlisser::unGlisserNeChangeQueSaFenetre_data()
+{
+    QTest::addColumn<bool>("surLaSeconde");
+    QTest::newRow("on the second window") << true;
+    QTest::newRow("on the first window") << false;
+}
+
+void TestGlisser::unGlisserNeChangeQueSaFenetre()
+{
+    QFETCH(bool, surLaSeconde);
+    p->nouvellePartie(4, 6, 0, {0, 1, 2, 3});
+
+    // A second window beside the fixture's, with a game of its own; each canvas was
+    // handed its own window.
+    WinMain seconde;
+    for (int i = 0; i < 12; ++i)
+        seconde.CoulPions[i] = static_cast<qint16>(i);
+    Fncts::DrapMenu = false;
+    seconde.CanvPlateau_Open();
+    seconde.NbTrous = 4;
+    seconde.NbCouleurs = 6;
+    seconde.NoNiveau = 0;
+    seconde.Initialisation(true, 0);
+    Fncts::DrapMenu = true;
+
+    WinMain& premiere = p->fenetre();
+    WinMain& jouee = surLaSeconde ? seconde : premiere;
+    WinMain& autre = surLaSeconde ? premiere : seconde;
+    QCOMPARE(jouee.CanvPlateau->jeu(), static_cast<JeuDuPlateau*>(&jouee));
+
+    const auto essaisAutre = autre.Essai;
+    QList<QPoint> positionsAutre;
+    for (const DragPic& pic : std::as_const(autre.CanvPlateau->mPics))
+        positionsAutre << QPoint(pic.x, pic.y);
+
+    // The pick-area pawn of the first colour in play, dropped in column 1.
+    const qint16 couleur = jouee.CoulPions[0];
+    QPoint depart(-100, -100);
+    for (const DragPic& pic : std::as_const(jouee.CanvPlateau->mPics)) {
+        if (pic.id == couleur && pic.x > Geometrie::XLimitePioche)
+            depart = QPoint(pic.x, pic.y);
+    }
+    QVERIFY(depart.x() > 0);
+    const QPoint trou(Geometrie::XColonne(1), Geometrie::YEssai(jouee.NoCoup));
+    QTest::mousePress(jouee.CanvPlateau, Qt::LeftButton, Qt::NoModifier, depart);
+    QTest::mouseMove(jouee.CanvPlateau, (depart + trou) / 2);
+    QTest::mouseMove(jouee.CanvPlateau, trou);
+    QTest::mouseRelease(jouee.CanvPlateau, Qt::LeftButton, Qt::NoModifier, trou);
+
+    QCOMPARE(jouee.Essai[1][jouee.NoCoup], couleur);
+    QCOMPARE(autre.Essai, essaisAutre);
+    QList<QPoint> positionsApres;
+    for (const DragPic& pic : std::as_const(autre.CanvPlateau->mPics))
+        positionsApres << QPoint(pic.x, pic.y);
+    QCOMPARE(positionsApres, positionsAutre);
 }
 
 PIONCODE_TEST_MAIN(TestGlisser)

@@ -2,6 +2,7 @@
 // placeholders, the language chosen from the locale and Qt's own texts in that language.
 #include "shell/texts/Localisation.h"
 
+#include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/WinInfos.h"
@@ -622,7 +623,7 @@ void TestLocalisation::laMentionDeDroitsTientSurUneLigneDeLaFenetre()
 {
     QFETCH(QString, langue);
     Table table(langue);
-    QWidget parent;
+    WinMain parent;
     WinInfos fenetre(&parent);
     fenetre.show();
     const QLabel* mention = fenetre.StTextCopRight;

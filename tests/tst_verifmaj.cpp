@@ -164,7 +164,7 @@ void TestVerifMaJ::cleanup()
 
 bool TestVerifMaJ::verifier(const QString& version)
 {
-    return Fncts::VrfVerMaJ(version, Localisation::Txt_Ver_a_jour(), Localisation::Txt_Ver_Nouv(),
+    return Fncts::VrfVerMaJ(w.get(), version, Localisation::Txt_Ver_a_jour(), Localisation::Txt_Ver_Nouv(),
                             Localisation::Txt_Ver_MaJ_impo(), Localisation::Btn_Ok(), Localisation::Btn_Historic(),
                             Localisation::Btn_SiteWeb(), Localisation::Btn_Fermer());
 }

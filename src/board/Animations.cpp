@@ -3,7 +3,7 @@
 
 #include "board/Geometrie.h"
 #include "board/IdSprite.h"
-#include "game/WinMain.h"
+#include "board/JeuDuPlateau.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
@@ -16,16 +16,11 @@ namespace {
 constexpr qint16 IdCapot = IdSprite::Capot;
 constexpr qint16 IdDropZone = IdSprite::DropZone;
 constexpr qint16 IdZoneCheck = IdSprite::ZoneCheck;
-constexpr qint16 CreerZone = -10;
+constexpr qint16 CreerZone = DragCanvas::CreerZoneCheck;
 constexpr int PasCapot = 2;
 constexpr int PasDropZone = 2;
 constexpr QPoint CoinCheckMark{24, 22};
 constexpr int EcartCheckMark = 22;
-
-WinMain* fenetre()
-{
-    return WinMain::Principale();
-}
 
 void traiterEvenements()
 {
@@ -35,7 +30,7 @@ void traiterEvenements()
 
 void DragCanvas::jouer(Son& son)
 {
-    if (WinMain* w = fenetre())
+    if (JeuDuPlateau* w = mJeu)
         w->Jouer(son);
 }
 
@@ -79,8 +74,8 @@ void DragCanvas::DeplacerCapot(bool shake, bool closeAgain)
         Fncts::RapportErreur(QStringLiteral("DeplacerCapot, ImgDragNo = -1 !"));
         return;
     }
-    WinMain* w = fenetre();
-    if (w && w->TricheTest) {
+    JeuDuPlateau* w = mJeu;
+    if (w && w->modeTest()) {
         jouer(Ressources::Zoum());
         mPics[n].x = Geometrie::XCapot;
         mPics[n].y = Geometrie::YCapotFerme;
@@ -157,8 +152,8 @@ void DragCanvas::DeplacerDropZone()
     jouer(Ressources::WindUp());
     // The keyboard's focus goes up with the zone, back to the leftmost hole.
     RamenerFocus();
-    WinMain* w = fenetre();
-    const int y0 = Geometrie::YEssai(w ? w->NoCoup : 0);
+    JeuDuPlateau* w = mJeu;
+    const int y0 = Geometrie::YEssai(w ? w->coupJeu() : 0);
     for (int y = y0; y >= y0 - 24; y -= PasDropZone) {
         const qint64 t = static_cast<qint64>(platform().ticks());
         mPics[PicIDNo(IdDropZone)].y = y;
@@ -195,7 +190,7 @@ void DragCanvas::VerrouillerPlateau()
 
 void DragCanvas::DessDrZoneCheck(qint16 NoCase)
 {
-    WinMain* w = fenetre();
+    JeuDuPlateau* w = mJeu;
     qint16 k = -1;
     if (NoCase != CreerZone) {
         if (NoCase < 0 || NoCase > 5) {
@@ -204,7 +199,7 @@ void DragCanvas::DessDrZoneCheck(qint16 NoCase)
         }
         k = PicIDNo(IdZoneCheck);
         if (w)
-            w->CasesChecked[NoCase] = !w->CasesChecked[NoCase];
+            w->caseCochee(NoCase) = !w->caseCochee(NoCase);
         if (k < 0) {
             Fncts::RapportErreur(QStringLiteral("DropZoneCheck, ImgDragNo = -1 !"));
             return;
@@ -221,7 +216,7 @@ void DragCanvas::DessDrZoneCheck(qint16 NoCase)
         auto marques = [w](const QImage& marque) {
             return [w, &marque](QPainter& g, qreal ratio) {
                 for (int i = 0; i < 6; ++i) {
-                    if (w->CasesChecked[i])
+                    if (w->caseCochee(i))
                         g.drawImage(CoinCheckMark + QPoint(EcartCheckMark * i, 0), Ressources::AuRatio(marque, ratio));
                 }
             };
@@ -231,7 +226,7 @@ void DragCanvas::DessDrZoneCheck(qint16 NoCase)
     }
 
     if (NoCase == CreerZone)
-        AddPicture(zone, Geometrie::XZone, static_cast<qint16>(Geometrie::YEssai(w ? w->NoCoup : 0)), IdZoneCheck);
+        AddPicture(zone, Geometrie::XZone, static_cast<qint16>(Geometrie::YEssai(w ? w->coupJeu() : 0)), IdZoneCheck);
     else
         mPics[k].image = zone;
 }

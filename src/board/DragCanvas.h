@@ -12,6 +12,7 @@
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
+class JeuDuPlateau;
 class Son;
 
 // The board canvas: the whole board is an ordered list of sprites, composed into an
@@ -23,6 +24,11 @@ class DragCanvas : public QWidget {
 public:
     explicit DragCanvas(QWidget* parent = nullptr);
     ~DragCanvas() override;
+
+    // The game the canvas shows, handed over by the window that holds it; without one
+    // the canvas draws its sprites and takes no move.
+    void setJeu(JeuDuPlateau* jeu) { mJeu = jeu; }
+    JeuDuPlateau* jeu() const { return mJeu; }
 
     // The sprites in drawing order: index 0 first, the last index on top. An index is
     // valid only until the next insertion or removal; find a sprite again with PicIDNo.
@@ -118,7 +124,8 @@ public:
     virtual void EffacerDropZone();
     // The hood becomes inert: it can no longer be grabbed.
     virtual void VerrouillerPlateau();
-    // -10 makes the check-mark zone; a column 0 to 5 toggles its check mark.
+    // CreerZoneCheck makes the check-mark zone; a column 0 to 5 toggles its check mark.
+    static constexpr qint16 CreerZoneCheck = -10;
     virtual void DessDrZoneCheck(qint16 NoCase);
 
     // The keyboard's focus: a hole of the current row, 0 for the leftmost used one. It is
@@ -151,13 +158,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    JeuDuPlateau* mJeu = nullptr;
     // RafraichBuffer without the repaint.
     void dessinerBuffer(bool hoodOnTop);
     // The background as the buffer's ratio needs it, made when the ratio or the skin changes.
     const QImage& fondAuRatio();
     void dessinerPic(QPainter& g, const DragPic& p) const;
     // Plays a sound effect when the game's sound effects are on.
-    static void jouer(Son& son);
+    void jouer(Son& son);
     // Redraws and waits for the next tick: one frame of an animation.
     void image(qint64 depuis);
     void decalerCapot(qsizetype n, int dx, int dy, int fois);

@@ -3,9 +3,10 @@
 
 #include "board/Geometrie.h"
 #include "board/IdSprite.h"
-#include "game/WinMain.h"
+#include "board/JeuDuPlateau.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
 
@@ -17,11 +18,6 @@ constexpr qint32 IdEff = IdSprite::BoutonEff;
 constexpr qint32 IdCapot = IdSprite::Capot;
 constexpr qint32 IdTriche = IdSprite::Triche;
 constexpr quint16 PauseEchange = 2;
-
-WinMain* fenetre()
-{
-    return WinMain::Principale();
-}
 
 // How close to the canvas's edges a held sprite's centre may go.
 QPoint marges(qint32 id, bool modeTest)
@@ -38,20 +34,17 @@ bool deplacable(qint32 id)
     return id >= 0 || id == IdCapot || id == IdTriche;
 }
 
-Geometrie::LigneCourante ligneCourante(const WinMain& w)
+Geometrie::LigneCourante ligneCourante(const JeuDuPlateau& jeu)
 {
-    return Geometrie::LigneCourante(w.NbTrous, w.NoCoup, w.Gagne || w.Perdu);
+    return Geometrie::LigneCourante(jeu.trousJeu(), jeu.coupJeu(), jeu.partieFinie());
 }
 }
 
 void DragCanvas::rafraichirLigne()
 {
-    WinMain* w = fenetre();
-    Fncts::DrapMenu = false;
-    w->EnableMenuBoutons();
+    JeuDuPlateau* w = mJeu;
+    OperationEnCours operation(w);
     w->AffichageReponse(false, true);
-    Fncts::DrapMenu = true;
-    w->EnableMenuBoutons();
 }
 
 void DragCanvas::dessinerBouton(DragPic& bouton, bool enfonce)
@@ -65,8 +58,8 @@ void DragCanvas::dessinerBouton(DragPic& bouton, bool enfonce)
 
 QPoint DragCanvas::deplacement(const DragPic& p, qint32 x, qint32 y)
 {
-    WinMain* w = fenetre();
-    const QPoint m = marges(p.id, w && w->TricheTest);
+    JeuDuPlateau* w = mJeu;
+    const QPoint m = marges(p.id, w && w->modeTest());
     int nx = static_cast<qint16>(x + p.x - mLastX);
     if (nx < m.x()) {
         nx = m.x();
@@ -94,7 +87,7 @@ QPoint DragCanvas::deplacement(const DragPic& p, qint32 x, qint32 y)
 bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
 {
     App* app = App::instance();
-    WinMain* w = fenetre();
+    JeuDuPlateau* w = mJeu;
     if (!app || !w)
         return false;
     if (!Fncts::DrapMenu || app->OpEnCours)
@@ -103,11 +96,11 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
 
     const bool contextuel = mBoutonSouris == Qt::RightButton;
     const Qt::KeyboardModifiers m = mModificateurs;
-    w->DrapCopyCheck = contextuel || (m & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier));
+    w->copieDemandee() = contextuel || (m & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier));
     const bool gesteTest = contextuel || ((m & Qt::AltModifier) && (m & Qt::ControlModifier));
 
     const Geometrie::LigneCourante ligne = ligneCourante(*w);
-    if (w->DrapCopyCheck && ligne.contient(x, y)) {
+    if (w->copieDemandee() && ligne.contient(x, y)) {
         const QPoint centre = ligne.centreTrou(x);
         mStartX = static_cast<qint16>(centre.x());
         mStartY = static_cast<qint16>(centre.y());
@@ -135,8 +128,8 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
         mStartX = static_cast<qint16>(mPics[mDragNo].x);
         mStartY = static_cast<qint16>(mPics[mDragNo].y);
         if (gesteTest) {
-            w->TricheTest = !w->TricheTest;
-            if (w->TricheTest)
+            w->modeTest() = !w->modeTest();
+            if (w->modeTest())
                 jouer(Ressources::RadioBeep_t());
             rafraichirLigne();
         }
@@ -162,7 +155,7 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
 
 void DragCanvas::prendrePion(qsizetype n)
 {
-    WinMain* w = fenetre();
+    JeuDuPlateau* w = mJeu;
     if (BringToFrontOnClick)
         BringToFront(static_cast<qint16>(n));
     const DragPic* p = Dragging();
@@ -173,7 +166,7 @@ void DragCanvas::prendrePion(qsizetype n)
     // A pawn picked from the current row leaves its hole.
     const Geometrie::LigneCourante ligne = ligneCourante(*w);
     if (ligne.contient(p->x, p->y))
-        w->Essai[ligne.colonne(p->x)][w->NoCoup] = -1;
+        w->trouCourant(ligne.colonne(p->x)) = -1;
 }
 
 void DragCanvas::Event_MouseDrag(qint32 x, qint32 y)
@@ -206,7 +199,7 @@ void DragCanvas::Event_MouseDrag(qint32 x, qint32 y)
 
 bool DragCanvas::deposerPion(qsizetype n, QPoint& nouveau, bool& retire)
 {
-    WinMain* w = fenetre();
+    JeuDuPlateau* w = mJeu;
     const Geometrie::LigneCourante ligne = ligneCourante(*w);
     const QPoint depart(mStartX, mStartY);
     const bool depuisLigne = ligne.contient(depart.x(), depart.y());
@@ -232,7 +225,7 @@ bool DragCanvas::deposerPion(qsizetype n, QPoint& nouveau, bool& retire)
 
     const int colonne = ligne.colonne(nouveau.x());
     const QPoint centre = ligne.centreTrou(nouveau.x());
-    auto& case_ = w->Essai[colonne][w->NoCoup];
+    auto& case_ = w->trouCourant(colonne);
 
     if (case_ == -1) {
         case_ = static_cast<qint16>(id);
@@ -251,7 +244,7 @@ bool DragCanvas::deposerPion(qsizetype n, QPoint& nouveau, bool& retire)
             if (i != n && mPics[i].x == centre.x() && mPics[i].y == centre.y()) {
                 mPics[i].x = mStartX;
                 mPics[i].y = mStartY;
-                w->Essai[ligne.colonne(mStartX)][w->NoCoup] = static_cast<qint16>(mPics[i].id);
+                w->trouCourant(ligne.colonne(mStartX)) = static_cast<qint16>(mPics[i].id);
                 break;
             }
         }
@@ -306,17 +299,17 @@ void DragCanvas::BasculerCoche(int colonne)
 void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
 {
     App* app = App::instance();
-    WinMain* w = fenetre();
+    JeuDuPlateau* w = mJeu;
     if (!Fncts::DrapMenu || !app || !app->OpEnCours || !w)
         return;
 
     if (Dragging() == nullptr) {
-        if (!w->DrapCopyCheck)
+        if (!w->copieDemandee())
             Fncts::RapportErreur(QStringLiteral("DragCanvas MouseUp, mDragging = Nil and DrapCopyCheck is False !"));
         const Geometrie::LigneCourante ligne = ligneCourante(*w);
         if (ligne.contient(x, y) && ligne.centreTrou(x) == QPoint(mStartX, mStartY))
             BasculerCoche(ligne.colonne(x));
-        w->DrapCopyCheck = false;
+        w->copieDemandee() = false;
         app->OpEnCours = false;
         return;
     }
@@ -333,12 +326,9 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
         if (n >= 0 && mPics[n].id == id) {
             if (id == IdOk) {
                 w->BtnValider();
-            } else if (w->DrapCopyCheck) {
-                Fncts::DrapMenu = false;
-                w->EnableMenuBoutons();
+            } else if (w->copieDemandee()) {
+                OperationEnCours operation(w);
                 w->CopieEssai();
-                Fncts::DrapMenu = true;
-                w->EnableMenuBoutons();
             } else {
                 w->BtnEffacer();
             }
@@ -349,7 +339,7 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
         mLastY = static_cast<qint16>(y);
     } else {
         if (id == IdCapot) {
-            if (!w->TricheTest)
+            if (!w->modeTest())
                 nouveau = QPoint(Geometrie::XCapot, Geometrie::YCapotFerme);
         } else {
             nouveau = QPoint(mStartX, mStartY);
@@ -360,7 +350,7 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
         mLastX = static_cast<qint16>(x);
         mLastY = static_cast<qint16>(y);
         if (id == IdCapot) {
-            if (w->TricheTest)
+            if (w->modeTest())
                 jouer(Ressources::Tic());
             else
                 VibrerCapot(false);
@@ -372,6 +362,6 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
 
     mDragging.reset();
     mDragNo = -1;
-    w->DrapCopyCheck = false;
+    w->copieDemandee() = false;
     app->OpEnCours = false;
 }

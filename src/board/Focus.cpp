@@ -4,7 +4,7 @@
 
 #include "board/Geometrie.h"
 #include "board/IdSprite.h"
-#include "game/WinMain.h"
+#include "board/JeuDuPlateau.h"
 
 #include <QPainter>
 #include <QPen>
@@ -47,12 +47,12 @@ void DragCanvas::dessinerFocus(QPainter& g) const
 {
     if (!mFocusVisible)
         return;
-    const WinMain* w = WinMain::Principale();
+    JeuDuPlateau* w = mJeu;
     const qint16 zone = PicIDNo(static_cast<qint16>(IdSprite::DropZone));
-    if (w == nullptr || zone < 0 || w->Gagne || w->Perdu)
+    if (w == nullptr || zone < 0 || w->partieFinie())
         return;
     // Across, the hole of the row; down, wherever the drop zone is (it slides between rows).
-    const Geometrie::LigneCourante ligne(w->NbTrous, w->NoCoup, false);
+    const Geometrie::LigneCourante ligne(w->trousJeu(), w->coupJeu(), false);
     const QPointF centre(ligne.gauche + 22 * mTrouFocus + 11, mPics.at(zone).y);
 
     g.save();
@@ -67,7 +67,7 @@ void DragCanvas::dessinerFocus(QPainter& g) const
 
 bool DragCanvas::PoserCouleur(qint16 couleur, int colonne)
 {
-    const WinMain* w = WinMain::Principale();
+    JeuDuPlateau* w = mJeu;
     if (w == nullptr)
         return false;
     qsizetype n = -1;
@@ -82,7 +82,7 @@ bool DragCanvas::PoserCouleur(qint16 couleur, int colonne)
     mDragNo = static_cast<qint16>(n);
     mDragging = n;
     prendrePion(n);
-    lacherPion(QPoint(Geometrie::XColonne(colonne), Geometrie::YEssai(w->NoCoup)));
+    lacherPion(QPoint(Geometrie::XColonne(colonne), Geometrie::YEssai(w->coupJeu())));
     mDragging.reset();
     mDragNo = -1;
     return true;
@@ -90,11 +90,11 @@ bool DragCanvas::PoserCouleur(qint16 couleur, int colonne)
 
 bool DragCanvas::ViderTrou(int colonne)
 {
-    const WinMain* w = WinMain::Principale();
-    if (w == nullptr || w->Essai[colonne][w->NoCoup] < 0)
+    JeuDuPlateau* w = mJeu;
+    if (w == nullptr || w->trouCourant(colonne) < 0)
         return false;
     const qint16 n = PicHitNo(static_cast<qint16>(Geometrie::XColonne(colonne)),
-                              static_cast<qint16>(Geometrie::YEssai(w->NoCoup)), false, true);
+                              static_cast<qint16>(Geometrie::YEssai(w->coupJeu())), false, true);
     if (n < 0 || mPics.at(n).id < 0)
         return false;
     mDragNo = n;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Nombres.h"
+
 #include <QPoint>
 
 // Where everything sits on the 266 x 456 board. Every position is a sprite's centre.
@@ -50,7 +52,7 @@ inline constexpr int XZoneBoutons = 195;
 inline constexpr int YZoneBoutons = 358;
 
 // Whether column c holds pawns on a board of nbTrous holes.
-constexpr bool ColonneUtilisee(int c, int nbTrous) { return nbTrous == 6 || (c >= 1 && c <= 4); }
+using Nombres::ColonneUtilisee;
 // Whether key-peg slot s is used on a board of nbTrous holes.
 constexpr bool FicheUtilisee(int s, int nbTrous) { return nbTrous == 6 || s >= 2; }
 

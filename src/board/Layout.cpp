@@ -3,6 +3,7 @@
 
 #include "board/DragCanvas.h"
 #include "board/Geometrie.h"
+#include "board/IdSprite.h"
 #include "board/Image.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
@@ -132,14 +133,14 @@ bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& 
     if (!finie) {
         const Image zone = ImageRessource(NbTrous == 4 ? Ressources::DropZone4() : Ressources::DropZone6(),
                                           NbTrous == 4 ? Ressources::DropZoneMasque4() : Ressources::DropZoneMasque6());
-        c->AddPicture(zone, XZone, YEssai(NoCoup), -9);
-        if (c->mPics.first().id != -9)
+        c->AddPicture(zone, XZone, YEssai(NoCoup), IdSprite::DropZone);
+        if (c->mPics.first().id != IdSprite::DropZone)
             Fncts::RapportErreur(QStringLiteral("Initialisation, DropZone should be drawn first !"));
-        c->DessDrZoneCheck(-10);
+        c->DessDrZoneCheck(DragCanvas::CreerZoneCheck);
     }
 
-    c->AddPicture(ImageRessource(Ressources::BoutonEff(), Ressources::BoutonEffMasque()), BoutonEff.x(), BoutonEff.y(), -11);
-    c->AddPicture(ImageRessource(Ressources::BoutonOk(), Ressources::BoutonOkMasque()), BoutonOk.x(), BoutonOk.y(), -10);
+    c->AddPicture(ImageRessource(Ressources::BoutonEff(), Ressources::BoutonEffMasque()), BoutonEff.x(), BoutonEff.y(), IdSprite::BoutonEff);
+    c->AddPicture(ImageRessource(Ressources::BoutonOk(), Ressources::BoutonOkMasque()), BoutonOk.x(), BoutonOk.y(), IdSprite::BoutonOk);
 
     // Every hole of the board shares one of these two pictures.
     const Image trouPion = ImageTrouPion();
@@ -147,16 +148,17 @@ bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& 
 
     for (int col = 0; col < NbColonnes; ++col) {
         if (ColonneUtilisee(col, NbTrous))
-            c->AddPicture(trouPion, XColonne(col), YCode, -1);
+            c->AddPicture(trouPion, XColonne(col), YCode, IdSprite::Inerte);
     }
-    for (int i = 3; i <= 18; ++i) {
-        for (int m = (NbTrous == 4 ? 2 : 1); m <= 3; ++m) {
-            c->AddPicture(trouFiche, 10 * m + 5, 24 * i - 2, -1);
-            c->AddPicture(trouFiche, 10 * m + 5, 24 * i + 8, -1);
+    // Attempt by attempt from the top: the key-peg holes, then the pawn holes.
+    for (int k = NbEssais - 1; k >= 0; --k) {
+        for (int s = 0; s < NbColonnes; ++s) {
+            if (FicheUtilisee(s, NbTrous))
+                c->AddPicture(trouFiche, XFiche(s), YFiche(s, k), IdSprite::Inerte);
         }
         for (int col = 0; col < NbColonnes; ++col) {
             if (ColonneUtilisee(col, NbTrous))
-                c->AddPicture(trouPion, XColonne(col), 24 * i + 3, -1);
+                c->AddPicture(trouPion, XColonne(col), YEssai(k), IdSprite::Inerte);
         }
     }
 
@@ -171,7 +173,7 @@ bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& 
                 for (int s = 0; s < NbColonnes; ++s) {
                     const qint16 v = EssaiReponse[s][k];
                     if (FicheUtilisee(s, NbTrous) && v >= 0)
-                        c->AddPicture(ImageFiche(v), XFiche(s), YFiche(s, k), -2);
+                        c->AddPicture(ImageFiche(v), XFiche(s), YFiche(s, k), IdSprite::Fiche);
                 }
             }
         }
@@ -180,17 +182,17 @@ bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& 
     for (int col = 0; col < NbColonnes; ++col) {
         const qint16 v = Combinaison[col];
         if (v >= 0)
-            c->AddPicture(ImagePion(v), XColonne(col), YCode, -1);
+            c->AddPicture(ImagePion(v), XColonne(col), YCode, IdSprite::Inerte);
     }
 
     ConstruirePioche(NouvPartie, generateur);
 
     const Image capot = ImageCapot();
     if (finie) {
-        c->AddPicture(capot, XCapot, YCapotOuvert, -12);
+        c->AddPicture(capot, XCapot, YCapotOuvert, IdSprite::Capot);
         c->VerrouillerPlateau();
     } else {
-        c->AddPicture(capot, XCapot, TypeInit == 2 ? YCapotOuvert : YCapotFerme, -12);
+        c->AddPicture(capot, XCapot, TypeInit == 2 ? YCapotOuvert : YCapotFerme, IdSprite::Capot);
     }
     return true;
 }
@@ -251,19 +253,4 @@ void App::CreerCoordPionsPioch()
         if (p.id >= 0 && p.x > Geometrie::XLimitePioche)
             coord << QStringLiteral("%1,%2,%3").arg(p.id).arg(p.x).arg(p.y);
     }
-}
-
-void WinMain::JoueurTriche(bool rebuilding)
-{
-    const bool montrer = rebuilding ? (JoueurAtriche || (App::instance()->WinCtrlOpen && !Gagne && !Perdu))
-                                    : (!JoueurAtriche && !Gagne && !Perdu);
-    if (!montrer)
-        return;
-    CanvPlateau->AddPicture(ImageTriche(), Geometrie::ImgTriche.x(), Geometrie::ImgTriche.y(), -13);
-    if (!rebuilding) {
-        CanvPlateau->RafraichBuffer(true);
-        if (Sfx && !TricheTest)
-            Fncts::PlayT(Ressources::Buzzer());
-    }
-    JoueurAtriche = true;
 }

@@ -4,6 +4,7 @@
 #include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/texts/Localisation.h"
 
@@ -126,16 +127,14 @@ void wControle::Event_Open()
 
     // The row is drawn with the board busy, as every AffichageReponse is; the flag is
     // given back as it was, since the window may open in the middle of an operation.
-    const bool menuAvant = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
-    principale->EnableMenuBoutons();
-    principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
-    Fncts::DrapMenu = menuAvant;
-    principale->EnableMenuBoutons();
+    {
+        OperationEnCours operation(principale);
+        principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
+    }
 
     principale->JoueurTriche(false);
 
-    if (QAction* item = OptionsControle())
+    if (QAction* item = principale->OptionsControle())
         item->setChecked(true);
 }
 
@@ -145,7 +144,7 @@ void wControle::Event_Close()
     // A quit leaves it True: the resume file must reopen the window next time.
     if (!app->DrapOkQuit)
         app->WinCtrlOpen = false;
-    if (QAction* item = OptionsControle())
+    if (QAction* item = principale->OptionsControle())
         item->setChecked(false);
 }
 
@@ -215,11 +214,8 @@ void wControle::redessinerAuRatio()
     // draws it again itself.
     if (BufferWCtrl.isNull() || BufferWCtrl.devicePixelRatio() == canvas->devicePixelRatioF() || !Fncts::DrapMenu)
         return;
-    Fncts::DrapMenu = false;
-    principale->EnableMenuBoutons();
+    OperationEnCours operation(principale);
     principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
-    Fncts::DrapMenu = true;
-    principale->EnableMenuBoutons();
 }
 
 void wControle::DessinerFond()
@@ -254,10 +250,4 @@ void wControle::Rafraichir()
 {
     update();
     canvas->update();
-}
-
-QAction* OptionsControle()
-{
-    const WinMain* w = WinMain::Principale();
-    return w ? w->OptionsControle() : nullptr;
 }

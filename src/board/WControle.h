@@ -78,7 +78,3 @@ private:
     QWidget* canvas = nullptr;
     bool fermetureParProgramme = false;
 };
-
-// The "Afficher Contrôle" menu item, whose check mark says whether the control window
-// is open; nullptr before the menu bar exists.
-QAction* OptionsControle();

@@ -1,5 +1,4 @@
-// The green and red buttons, clearing and copying the current row, and a new game
-// made from it.
+// The green and red buttons, clearing and copying the current row.
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
@@ -7,6 +6,7 @@
 #include "board/Image.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
@@ -34,12 +34,9 @@ void WinMain::BtnEffacer()
 
 void WinMain::ValEssEnCours()
 {
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     AffichageReponse(true, false);
     TestFinDePartie(false);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
 }
 
 void WinMain::RetirerPionDeLaLigne(int colonne, const char* operation)
@@ -60,19 +57,6 @@ void WinMain::RetirerPionDeLaLigne(int colonne, const char* operation)
     CanvPlateau->RafraichBuffer(true);
 }
 
-void WinMain::CapotDevantEnModeTest()
-{
-    if (!TricheTest)
-        return;
-    const qint16 capot = CanvPlateau->PicIDNo(-12);
-    if (capot < 0) {
-        Fncts::RapportErreur(QStringLiteral("Capot not found !"));
-        return;
-    }
-    if (CanvPlateau->BringToFrontOnClick)
-        CanvPlateau->BringToFront(capot);
-}
-
 void WinMain::EffEssEnCours()
 {
     bool efface = false;
@@ -81,7 +65,7 @@ void WinMain::EffEssEnCours()
             continue;
         RetirerPionDeLaLigne(c, "EffEssEnCours");
         Jouer(Ressources::Whit());
-        Essai[c][NoCoup] = -1;
+        Essai[c][NoCoup] = Nombres::Trou;
         Fncts::Pause(PauseEffacement, false);
         efface = true;
     }
@@ -90,11 +74,8 @@ void WinMain::EffEssEnCours()
         return;
     }
     CapotDevantEnModeTest();
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     AffichageReponse(false, true);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
 }
 
 void WinMain::CopieEssai()
@@ -135,11 +116,8 @@ void WinMain::CopieEssai()
 
 bool WinMain::_EditCopiEss_Action()
 {
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     CopieEssai();
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
     return true;
 }
 
@@ -150,37 +128,5 @@ bool WinMain::_EditEffEss_Action()
     } else {
         EffEssEnCours();
     }
-    return true;
-}
-
-bool WinMain::_FichierNouvPartEssai_Action()
-{
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
-    qint16 mode = 2;
-    if (!(Gagne || Perdu))
-        mode = AffichageReponse(false, true) ? 1 : -1;
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
-
-    if (mode == -1) {
-        platform().beep();
-        const QString texte = Localisation::Txt_CombinNonValide();
-        Fncts::MyDialogBox(Fncts::FracTexte(texte, 1) + TexteNiveau(NoNiveau) + Fncts::FracTexte(texte, 2), QString(),
-                           Localisation::Btn_Ok(), QString(), QString(), 0);
-        return true;
-    }
-
-    if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
-        return true;
-    if (TricheTest && Sfx)
-        Fncts::PlayT(Ressources::Zoum());
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
-    Initialisation(true, mode);
-    DebCoup = NoCoup;
-    CanvPlateau->DeplacerCapot(false, true);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
     return true;
 }

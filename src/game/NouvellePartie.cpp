@@ -1,14 +1,30 @@
-// Starting a new game or rebuilding the board, and drawing the secret code.
+// The whole new-game flow: the new-game commands (the dialog, a game from the current
+// row, the board, colour and level options), starting a new game or rebuilding the
+// board, and drawing the secret code.
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
+#include "game/Nombres.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
+#include "shell/Ressources.h"
+#include "shell/WinNouvPart.h"
+#include "shell/texts/Localisation.h"
 
 #include <algorithm>
 #include <random>
 #include <vector>
+
+namespace {
+// The values of an option, as the option commands take them.
+template <std::size_t N>
+QList<qint16> liste(const std::array<qint16, N>& valeurs)
+{
+    return QList<qint16>(valeurs.begin(), valeurs.end());
+}
+}
 
 void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
 {
@@ -39,7 +55,7 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
         NoCoup = 0;
         for (int k = 0; k < NbEssais; ++k) {
             for (int c = 0; c < NbColonnes; ++c) {
-                const qint16 v = (NbTrous == 4 && (c == 0 || c == 5)) ? -2 : -1;
+                const qint16 v = Nombres::ColonneUtilisee(c, NbTrous) ? Nombres::Trou : Nombres::Inutilisee;
                 Essai[c][k] = v;
                 EssaiReponse[c][k] = v;
             }
@@ -73,8 +89,8 @@ void WinMain::TirageCombinaison()
     };
 
     for (int c = 0; c < NbColonnes; ++c) {
-        if (NbTrous == 4 && (c == 0 || c == 5)) {
-            Combinaison[c] = -2;
+        if (!Nombres::ColonneUtilisee(c, NbTrous)) {
+            Combinaison[c] = Nombres::Inutilisee;
             continue;
         }
         switch (NoNiveau) {
@@ -101,4 +117,90 @@ void WinMain::TirageCombinaison()
             break;
         }
     }
+}
+
+bool WinMain::_FichierNouvellePartie_Action()
+{
+    if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
+        return true;
+    ReponseAlerte = false;
+    WinNouvPart choix(this);
+    choix.Montrer();
+    if (!ReponseAlerte)
+        return true;
+    MajMenuOptions();
+    if (TricheTest)
+        Jouer(Ressources::Zoum());
+    SequenceNouvellePartie();
+    return true;
+}
+
+void WinMain::SequenceNouvellePartie()
+{
+    OperationEnCours operation(this);
+    Initialisation(true, 0);
+    DebCoup = NoCoup;
+    CanvPlateau->VibrerCapot(true);
+}
+
+bool WinMain::optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs)
+{
+    // A checkable item checks itself when chosen: the marks follow the options, not the clicks.
+    const bool annule = App::instance()->DiagSiPartEnCours(NoCoup != DebCoup);
+    if (!annule && index >= 0 && index < valeurs.size())
+        propriete = valeurs.at(index);
+    else if (!annule)
+        platform().beep();
+    CocherOptions();
+    if (annule)
+        return true;
+    if (TricheTest)
+        Jouer(Ressources::Zoum());
+    SequenceNouvellePartie();
+    return true;
+}
+
+bool WinMain::_TypePlateau_Action(int index)
+{
+    return optionDePartie(index, NbTrous, liste(Nombres::ValeursTrous));
+}
+
+bool WinMain::_NbC_Action(int index)
+{
+    return optionDePartie(index, NbCouleurs, liste(Nombres::ValeursCouleurs));
+}
+
+bool WinMain::_Niveau_Action(int index)
+{
+    QList<qint16> niveaux;
+    for (qint16 n = 0; n < Nombres::NbNiveaux; ++n)
+        niveaux << n;
+    return optionDePartie(index, NoNiveau, niveaux);
+}
+
+bool WinMain::_FichierNouvPartEssai_Action()
+{
+    qint16 mode = 2;
+    if (!(Gagne || Perdu)) {
+        OperationEnCours operation(this);
+        mode = AffichageReponse(false, true) ? 1 : -1;
+    }
+
+    if (mode == -1) {
+        platform().beep();
+        const QString texte = Localisation::Txt_CombinNonValide();
+        Fncts::MyDialogBox(Fncts::FracTexte(texte, 1) + TexteNiveau(NoNiveau) + Fncts::FracTexte(texte, 2), QString(),
+                           Localisation::Btn_Ok(), QString(), QString(), 0);
+        return true;
+    }
+
+    if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
+        return true;
+    if (TricheTest && Sfx)
+        Fncts::PlayT(Ressources::Zoum());
+    OperationEnCours operation(this);
+    Initialisation(true, mode);
+    DebCoup = NoCoup;
+    CanvPlateau->DeplacerCapot(false, true);
+    return true;
 }

@@ -5,19 +5,19 @@
 namespace Regles {
 
 namespace {
-constexpr qint16 Trou = -1;
-constexpr qint16 Inutilisee = -2;
-constexpr qint16 Noire = 1;
-constexpr qint16 Blanche = 0;
-constexpr qint16 SansFiche = -1;
+using Nombres::Blanche;
+using Nombres::Inutilisee;
+using Nombres::Noire;
+using Nombres::SansFiche;
+using Nombres::Trou;
 
 // Two used columns holding the same colour.
-bool repete(const std::array<qint16, 6>& essai)
+bool repete(const Ligne& essai)
 {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Nombres::NbColonnes; ++i) {
         if (essai[i] < 0)
             continue;
-        for (int j = i + 1; j < 6; ++j) {
+        for (int j = i + 1; j < Nombres::NbColonnes; ++j) {
             if (essai[j] == essai[i])
                 return true;
         }
@@ -26,13 +26,13 @@ bool repete(const std::array<qint16, 6>& essai)
 }
 }
 
-Evaluation Evaluer(const std::array<qint16, 6>& essai, const std::array<qint16, 6>& code)
+Evaluation Evaluer(const Ligne& essai, const Ligne& code)
 {
     Evaluation e;
-    std::array<qint16, 6> p = essai;
-    std::array<qint16, 6> k = code;
+    Ligne p = essai;
+    Ligne k = code;
 
-    for (int j = 0; j < 6; ++j) {
+    for (int j = 0; j < Nombres::NbColonnes; ++j) {
         if (p[j] == Inutilisee) {
             e.pegs[j] = Inutilisee;
             continue;
@@ -48,7 +48,7 @@ Evaluation Evaluer(const std::array<qint16, 6>& essai, const std::array<qint16, 
         // A code pawn that will score black in its own column is not taken for a white;
         // matched entries are -2 and never match again.
         int trouve = -1;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < Nombres::NbColonnes; ++i) {
             if (k[i] == p[j] && k[i] != p[i]) {
                 trouve = i;
                 break;
@@ -71,7 +71,7 @@ bool PeutGagner(const Evaluation& e, qint16 niveau)
     return !((niveau == 0 && (e.trou || e.repetition)) || (niveau == 1 && e.trou));
 }
 
-std::array<qint16, 6> Melanger(const std::array<qint16, 6>& pegs, bool enOrdre, std::mt19937& generateur)
+Ligne Melanger(const Ligne& pegs, bool enOrdre, std::mt19937& generateur)
 {
     std::vector<qint16> r(pegs.begin(), pegs.end());
     std::vector<qint16> q;
@@ -88,8 +88,8 @@ std::array<qint16, 6> Melanger(const std::array<qint16, 6>& pegs, bool enOrdre, 
             q.push_back(r[n]);
         r.erase(r.begin() + static_cast<std::ptrdiff_t>(n));
     }
-    std::array<qint16, 6> resultat{};
-    for (int s = 0; s < 6; ++s)
+    Ligne resultat{};
+    for (int s = 0; s < Nombres::NbColonnes; ++s)
         resultat[s] = q[s];
     return resultat;
 }

@@ -3,6 +3,7 @@
 
 #include "board/DragCanvas.h"
 #include "board/Geometrie.h"
+#include "board/IdSprite.h"
 #include "board/Image.h"
 #include "board/WControle.h"
 #include "game/Regles.h"
@@ -43,14 +44,14 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
     if (!(Gagne || Perdu)) {
         const auto essai = EssaiCourant();
         for (int j = 0; j < NbColonnes; ++j) {
-            if (essai[j] == -2 && Geometrie::ColonneUtilisee(j, NbTrous))
+            if (essai[j] == Nombres::Inutilisee && Geometrie::ColonneUtilisee(j, NbTrous))
                 Fncts::RapportErreur(QStringLiteral("AffichageReponse, Propose(%1) = -2 and iNbre = %1 !").arg(j));
         }
         const Regles::Evaluation e = Regles::Evaluer(essai, Combinaison);
         if (Afficher) {
             Gagne = true;
             for (qint16 v : e.pegs) {
-                if (v != 1 && v != -2)
+                if (v != Nombres::Noire && v != Nombres::Inutilisee)
                     Gagne = false;
             }
         }
@@ -88,7 +89,7 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
                 return false;
             }
             if (Afficher) {
-                CanvPlateau->AddPicture(fiche, Geometrie::XFiche(s), Geometrie::YFiche(s, NoCoup), -2);
+                CanvPlateau->AddPicture(fiche, Geometrie::XFiche(s), Geometrie::YFiche(s, NoCoup), IdSprite::Fiche);
                 CanvPlateau->RafraichBuffer(true);
                 Fncts::Pause(20, false);
             }

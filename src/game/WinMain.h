@@ -1,5 +1,8 @@
 #pragma once
 
+#include "board/JeuDuPlateau.h"
+#include "game/Nombres.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -21,23 +24,37 @@ class QTimer;
 
 // The main window: it holds the whole state of the game and every game operation.
 // Building it creates its controls and nothing else; Event_Open does the start-up.
-class WinMain : public QMainWindow {
+class WinMain : public QMainWindow, public JeuDuPlateau {
     Q_OBJECT
 public:
     static constexpr int Largeur = 266;
     static constexpr int Hauteur = 456;
-    static constexpr int NbColonnes = 6;
-    static constexpr int NbEssais = 16;
+    static constexpr int NbColonnes = Nombres::NbColonnes;
+    static constexpr int NbEssais = Nombres::NbEssais;
 
+    // --- Constructor, destructor, start-up and quitting: game/WinMain.cpp ---
     explicit WinMain(QWidget* parent = nullptr);
     ~WinMain() override;
-
-    // The program's main window, or nullptr before it exists.
-    static WinMain* Principale();
+    void Event_Open();
+    void CanvPlateau_Open();
+    // True refuses the close: an operation is running.
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    void TimerFermeWM_Action();
+    bool _FichierQuitter_Action();
     // Plays a sound effect when sound effects are on.
-    void Jouer(Son& son);
+    void Jouer(Son& son) override;
 
-    // --- Game state ---
+    // --- What the board canvas reads of the game (board/JeuDuPlateau.h), defined here ---
+    qint16 trousJeu() const override { return NbTrous; }
+    qint16 coupJeu() const override { return NoCoup; }
+    bool partieFinie() const override { return Gagne || Perdu; }
+    qint16& trouCourant(int colonne) override { return Essai[colonne][NoCoup]; }
+    bool& copieDemandee() override { return DrapCopyCheck; }
+    bool& modeTest() override { return TricheTest; }
+    bool& caseCochee(int slot) override { return CasesChecked[slot]; }
+
+    // --- The game's state, read and written by every part below ---
     qint16 NoCoup = 0;                                   // the row being composed, 0 to 15
     qint16 NbCouleurs = 6;                               // 6, 8, 10 or 12
     qint16 NbTrous = 4;                                  // 4 or 6
@@ -53,33 +70,20 @@ public:
     bool DrapCopyCheck = false;                          // the click or key came with Shift, Alt or Control
     bool TricheTest = false;                             // test mode
     bool JoueurAtriche = false;
-    std::array<qint16, 12> CoulPions{};                  // permutation of the 12 colours, colours in play first
+    // A permutation of the 12 colours, colours in play first.
+    std::array<qint16, Nombres::NbCouleursMax> CoulPions{};
     bool ReponseAlerte = false;
     qint16 NoPawn = 1;
     QStringList CoordPionsPioch;
     std::array<bool, NbColonnes> CasesChecked{};
 
-    // --- Controls ---
+    // --- Controls, made by the constructor (game/WinMain.cpp) ---
     DragCanvas* CanvPlateau = nullptr;
     QNetworkAccessManager* SocketVerMaJ = nullptr;
     QTimer* TimerVerMaJ = nullptr;
     QTimer* TimerFermeWM = nullptr;
 
-    // --- Start-up and quitting ---
-    void Event_Open();
-    void CanvPlateau_Open();
-    // True refuses the close: an operation is running.
-    bool Event_CancelClose(bool appQuitting);
-    void Event_Close();
-    void TimerFermeWM_Action();
-    bool _FichierQuitter_Action();
-    bool _FichierNouvellePartie_Action();
-    // Applies the menu enabling rule to every menu item now.
-    void EnableMenuBoutons();
-    // Brings the options in line with their check marks and the board's skin.
-    void MajMenuOptions();
-
-    // --- Menus and keyboard ---
+    // --- Menus and keyboard: shell/Menus.cpp ---
     QMenuBar* Menubar1 = nullptr;
     // The menu items, by name (and index for the option lists); nullptr when unknown.
     QAction* ItemMenu(const QString& nom, int index = -1) const;
@@ -110,21 +114,13 @@ public:
     QAction* Pawn(int index) const { return ItemMenu(QStringLiteral("Pawn"), index); }
     // Builds the menu bar once and binds every item to its handler.
     void AddMenuHandlers();
-    bool _TypePlateau_Action(int index);
-    bool _NbC_Action(int index);
-    bool _Niveau_Action(int index);
+    // Applies the menu enabling rule to every menu item now.
+    void EnableMenuBoutons() override;
+    // Brings the options in line with their check marks and the board's skin.
+    void MajMenuOptions();
     bool _OptionsSfx_Action();
     bool _Skin_Action(int index);
     bool _Pawn_Action(int index);
-    bool _FichierPreferences_Action();
-    bool _AppleApropos_Action();
-    bool _AideAide_Action();
-    bool _OptionsControle_Action();
-    bool _OptionsVoirComb_Action();
-    bool _FichierEnregistrerPartie_Action();
-    bool _FichierOuvrirPartie_Action();
-    bool _AppleVMaJ_Action();
-    bool _FichierDon_Action();
     // The key-down event: Return validates, Backspace and Delete clear (or copy with a
     // modifier); the arrows, digits and Space play on the current row (shell/Clavier.cpp).
     // codeNatif is the platform's scan code, which tells where a digit key lies.
@@ -132,23 +128,31 @@ public:
     // The platform's quit: every window is asked to close, the main window last.
     void Quitter();
 
-    // --- Control window, about window, update check (start-up hooks) ---
+    // --- Preferences, about and help windows: shell/Dialogues.cpp ---
+    bool _FichierPreferences_Action();
+    bool _AppleApropos_Action();
+    bool _AideAide_Action();
+    bool _FichierDon_Action();
+    // Shows the about window modally, as it is.
+    void MontrerAPropos();
+    // Shows the about window as a donation reminder.
+    void RappelDon();
+
+    // --- Control window: board/Controle.cpp ---
+    bool _OptionsControle_Action();
     // Shows the control window (creating it the first time).
     void MontrerControle();
     // Closes the control window, if open, on the program's behalf.
     void FermerControle();
     // Opens or closes the control window to match App::WinCtrlOpen.
     void MajControle();
-    // True while the quit command asks the windows to close.
+    // True while the quit command asks the windows to close (set in shell/Menus.cpp).
     bool EnTrainDeQuitter() const { return fermetureApplication; }
-    // Shows the about window modally, as it is.
-    void MontrerAPropos();
-    // Shows the about window as a donation reminder.
-    void RappelDon();
+
+    // --- Update check: update/VerifMaJ.cpp ---
+    bool _AppleVMaJ_Action();
     // Starts fetching the version file; the answer arrives later.
     void LancerVerifMaJ();
-
-    // --- Update check ---
     // The socket's answer: a page (whatever its HTTP status) or a network error.
     void SocketVerMaJ_Reponse(QNetworkReply* reponse);
     void SocketVerMaJ_PageReceived(const QUrl& url, int statut, const QByteArray& contenu);
@@ -156,15 +160,23 @@ public:
     // Hands the fetched text to Fncts::VrfVerMaJ; tries again every second while busy.
     void TimerVerMaJ_Action();
 
-    // --- Saved games ---
+    // --- Saved games: persistence/Documents.cpp ---
     // Loads a saved game; a document that cannot be read leaves the game as it was.
     void OuvrPartie(const QString& document);
+    bool _FichierEnregistrerPartie_Action();
+    bool _FichierOuvrirPartie_Action();
 
-    // --- New game ---
+    // --- New game, from every command that starts one: game/NouvellePartie.cpp ---
+    bool _FichierNouvellePartie_Action();
+    // Starts a game whose code is the current row, or the same code once the game is over.
+    bool _FichierNouvPartEssai_Action();
+    bool _TypePlateau_Action(int index);
+    bool _NbC_Action(int index);
+    bool _Niveau_Action(int index);
     void Initialisation(bool NouvPartie, qint16 TypeInit);
     void TirageCombinaison();
 
-    // --- Board ---
+    // --- Board pictures and layout: board/Layout.cpp ---
     // The pictures of the board's sprites, made from the resources.
     Image ImagePion(qint16 valeur);
     Image ImageFiche(qint16 valeur);
@@ -174,62 +186,74 @@ public:
     Image ImageTriche();
     // The caption of level n, as the level menu shows it.
     static QString TexteNiveau(qint16 niveau);
-    // Records the cheat and puts the cheating picture on the board.
-    void JoueurTriche(bool rebuilding);
 
-    // --- Skins ---
+    // --- Cheating and revealing the code: game/Triche.cpp ---
+    // Records the cheat and puts the cheating picture on the board.
+    void JoueurTriche(bool rebuilding) override;
+    bool _OptionsVoirComb_Action();
+
+    // --- Skins: shell/Habillage.cpp ---
     // Puts the background of skin NoSkin under the board.
     void ChargerSkin();
 
-    // --- Scoring ---
+    // --- Scoring: game/Scoring.cpp ---
     // Scores the current row; true when it could win at the level.
-    bool AffichageReponse(bool Afficher, bool Controle);
-
+    bool AffichageReponse(bool Afficher, bool Controle) override;
     // Decides whether the game is won, lost or goes on, after a validation or giving up.
     void TestFinDePartie(bool Abandon);
     // Waits, handling events, until the sound has finished (or ten seconds at most).
     void AttendreFinSon(Son& son);
-
-    // --- Editing the current row ---
-    void BtnValider();
-    void BtnEffacer();
-    void ValEssEnCours();
-    void EffEssEnCours();
-    void CopieEssai();
-    bool _EditCopiEss_Action();
-    bool _EditEffEss_Action();
-    // Starts a game whose code is the current row, or the same code once the game is over.
-    bool _FichierNouvPartEssai_Action();
-
     // The row as Regles sees it.
     std::array<qint16, NbColonnes> EssaiCourant() const;
 
+    // --- Editing the current row: game/Edition.cpp ---
+    void BtnValider() override;
+    void BtnEffacer() override;
+    void ValEssEnCours();
+    void EffEssEnCours();
+    void CopieEssai() override;
+    bool _EditCopiEss_Action();
+    bool _EditEffEss_Action();
+
 protected:
+    // game/WinMain.cpp
     void closeEvent(QCloseEvent* event) override;
+    // shell/Menus.cpp
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Puts every sprite of the board on the canvas; false when Initialisation must stop.
-    bool ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& generateur);
-    void ConstruirePioche(bool NouvPartie, std::mt19937& generateur);
-    // Takes the pawn of column colonne of the current row off the board.
-    void RetirerPionDeLaLigne(int colonne, const char* operation);
-    // In test mode the hood may lie over the board: keep it on top.
-    void CapotDevantEnModeTest();
-
-private:
+    // --- game/WinMain.cpp and shell/Menus.cpp ---
     bool fermetureApplication = false;
+
+    // --- shell/Menus.cpp ---
     QHash<QString, QList<QAction*>> itemsMenu;
     // Puts the check marks of the option lists in line with the options.
     void CocherOptions();
+    // Presses a board button visibly, as the keyboard does.
+    bool enfoncerBouton(qint32 id);
+
+    // --- shell/Clavier.cpp ---
+    // The keys that play on the current row; false for any other key.
+    bool ToucheDeLaLigne(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif);
+    // Drops the pick-area pawn of the colour in play at this rank into column colonne.
+    void PoserCouleurParTouche(int rang, int colonne);
+
+    // --- game/NouvellePartie.cpp ---
     // A new game with a new code and the new hood shaken: the new-game command, the
     // board, colour and level options, and the buttons of a finished game.
     void SequenceNouvellePartie();
     bool optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs);
-    // Presses a board button visibly, as the keyboard does.
-    bool enfoncerBouton(qint32 id);
-    // The keys that play on the current row (shell/Clavier.cpp); false for any other key.
-    bool ToucheDeLaLigne(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif);
-    // Drops the pick-area pawn of the colour in play at this rank into column colonne.
-    void PoserCouleurParTouche(int rang, int colonne);
+
+    // --- board/Layout.cpp ---
+    // Puts every sprite of the board on the canvas; false when Initialisation must stop.
+    bool ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& generateur);
+    void ConstruirePioche(bool NouvPartie, std::mt19937& generateur);
+
+    // --- game/Triche.cpp ---
+    // In test mode the hood may lie over the board: keep it on top.
+    void CapotDevantEnModeTest();
+
+    // --- game/Edition.cpp ---
+    // Takes the pawn of column colonne of the current row off the board.
+    void RetirerPionDeLaLigne(int colonne, const char* operation);
 };

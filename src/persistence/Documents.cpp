@@ -8,6 +8,7 @@
 #include "persistence/FileTypes.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
@@ -141,8 +142,7 @@ void WinMain::OuvrPartie(const QString& document)
         app->FichPartie = Fncts::CheminAbsolu(document);
     }
 
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    OperationEnCours operation(this);
     if (ok) {
         Initialisation(false, 0);
         DebCoup = NoCoup;
@@ -156,8 +156,6 @@ void WinMain::OuvrPartie(const QString& document)
         if (CanvPlateau->PicIDNo(IdSprite::Capot) >= 0)
             CanvPlateau->VibrerCapot(true);
     }
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
 }
 
 bool WinMain::_FichierEnregistrerPartie_Action()

@@ -4,6 +4,7 @@
 #include "persistence/FileTypes.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <optional>
 
 namespace Fncts {
 
@@ -32,15 +35,14 @@ QString dossierParent(const QString& initial)
 class ChoixEnCours {
 public:
     ChoixEnCours()
-        : menuAvant(DrapMenu)
     {
         DrapDiagBox = true;
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-        DrapMenu = false;
+        operation.emplace(nullptr);
     }
     ~ChoixEnCours()
     {
-        DrapMenu = menuAvant;
+        operation.reset();
         QApplication::restoreOverrideCursor();
         DrapDiagBox = false;
     }
@@ -48,7 +50,8 @@ public:
     ChoixEnCours& operator=(const ChoixEnCours&) = delete;
 
 private:
-    bool menuAvant;
+    // The chooser is modal: the menus cannot be reached, they are not refreshed.
+    std::optional<OperationEnCours> operation;
 };
 
 }

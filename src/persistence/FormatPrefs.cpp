@@ -72,11 +72,6 @@ bool estDuTexte(const QByteArray& octets)
     return abimes * 8 <= texte.size();
 }
 
-bool colonneUtilisee(int c, int nbTrous)
-{
-    return nbTrous == 6 || (c >= 1 && c <= 4);
-}
-
 // A pick-area list describes the pawns in play when it has one "id,x,y" per colour in play.
 bool coordonneesValides(const QStringList& coord, const QList<qint16>& enJeu)
 {
@@ -99,9 +94,9 @@ bool coordonneesValides(const QStringList& coord, const QList<qint16>& enJeu)
 
 }
 
-bool NbTrousValide(int n) { return n == 4 || n == 6; }
-bool NbCouleursValide(int n) { return n == 6 || n == 8 || n == 10 || n == 12; }
-bool NoNiveauValide(int n) { return n >= 0 && n <= 2; }
+bool NbTrousValide(int n) { return Nombres::NbTrousValide(n); }
+bool NbCouleursValide(int n) { return Nombres::NbCouleursValide(n); }
+bool NoNiveauValide(int n) { return Nombres::NoNiveauValide(n); }
 bool VolSonValide(int n) { return n >= 0 && n <= 100; }
 bool NoSkinValide(int n) { return n >= 0 && n <= 5; }
 bool NoPawnValide(int n) { return n == 0 || n == 1; }
@@ -321,7 +316,7 @@ bool VerifierPartie(Partie& p, qint16 nbTrous, qint16 nbCouleurs, qint16 noNivea
     auto pion = [&enJeu](qint16 v) { return v == -1 || enJeu.contains(v); };
 
     for (int c = 0; c < NbColonnes; ++c) {
-        const bool utilisee = colonneUtilisee(c, nbTrous);
+        const bool utilisee = Nombres::ColonneUtilisee(c, nbTrous);
         const qint16 code = p.Combinaison[c];
         if (utilisee ? !(enJeu.contains(code) || (code == -1 && noNiveau == 2)) : code != -2)
             return false;
@@ -346,7 +341,7 @@ bool VerifierPartie(Partie& p, qint16 nbTrous, qint16 nbCouleurs, qint16 noNivea
     }
 
     for (int c = 0; c < NbColonnes; ++c) {
-        if (!colonneUtilisee(c, nbTrous))
+        if (!Nombres::ColonneUtilisee(c, nbTrous))
             p.CasesChecked[c] = false;
     }
     if (!coordonneesValides(p.CoordPionsPioch, enJeu))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Nombres.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QPoint>
@@ -17,9 +19,9 @@
 // on values, so that the program can refuse a damaged file before it changes anything.
 namespace FormatPrefs {
 
-inline constexpr int NbColonnes = 6;
-inline constexpr int NbEssais = 16;
-inline constexpr int NbCouleursMax = 12;
+using Nombres::NbColonnes;
+using Nombres::NbCouleursMax;
+using Nombres::NbEssais;
 // Ours are about 2 KB; a bigger file cannot be one of them and is not read whole.
 inline constexpr qint64 TailleMax = 256 * 1024;
 

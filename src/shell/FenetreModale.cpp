@@ -3,23 +3,16 @@
 #include "game/WinMain.h"
 #include "shell/FermetureRefusee.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QShowEvent>
 
-namespace {
-// The menus follow the busy flag at once, so that no shortcut reaches the game.
-void menusSuivent()
-{
-    if (WinMain* w = WinMain::Principale())
-        w->EnableMenuBoutons();
-}
-}
-
-FenetreModale::FenetreModale(QWidget* parent, Qt::WindowModality modalite, QSize taille)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+FenetreModale::FenetreModale(WinMain* principale, Qt::WindowModality modalite, QSize taille)
+    : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , principale(principale)
     , tailleMinimale(taille)
 {
     setWindowModality(modalite);
@@ -100,18 +93,17 @@ void FenetreModale::closeEvent(QCloseEvent* event)
 void FenetreModale::Event_Open()
 {
     ouverte = true;
-    FermetureRefusee::Installer();
+    FermetureRefusee::Installer(principale);
     Fncts::DecPosCtrl(this);
     DrapMovableModal = true;
     DrapMenuTemp = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
-    menusSuivent();
+    // The menus follow the busy flag at once, so that no shortcut reaches the game.
+    operation.emplace(principale);
     Ouverture();
 }
 
 void FenetreModale::Event_Close()
 {
     ouverte = false;
-    Fncts::DrapMenu = DrapMenuTemp;
-    menusSuivent();
+    operation.reset();
 }

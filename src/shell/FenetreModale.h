@@ -1,6 +1,12 @@
 #pragma once
 
+#include "shell/OperationEnCours.h"
+
 #include <QDialog>
+
+#include <optional>
+
+class WinMain;
 
 // What the program's modal windows share: while one is up the menus and the board are
 // idle (Fncts::DrapMenu False), and the window closes only through its own buttons,
@@ -28,7 +34,8 @@ public:
     void reject() override;
 
 protected:
-    FenetreModale(QWidget* parent, Qt::WindowModality modalite, QSize taille);
+    // The window belongs to the main window, whose menus it keeps idle while it is up.
+    FenetreModale(WinMain* principale, Qt::WindowModality modalite, QSize taille);
 
     // The window's own part of the opening, after the busy flag is set.
     virtual void Ouverture() {}
@@ -42,6 +49,9 @@ private:
     void Event_Open();
     void Event_Close();
 
+    WinMain* principale;
     QSize tailleMinimale;
     bool ouverte = false;
+    // Set from opening to closing.
+    std::optional<OperationEnCours> operation;
 };

@@ -1,12 +1,13 @@
 #include "shell/FermetureRefusee.h"
 
-#include "game/WinMain.h"
 #include "shell/Platform.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QByteArray>
 #include <QLibrary>
+#include <QPointer>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 namespace {
@@ -24,6 +25,9 @@ constexpr quint8 TypeMessageClient = 33;
 
 class Filtre : public QAbstractNativeEventFilter {
 public:
+    // The main window, whose close requests are watched.
+    QPointer<const QWidget> principale;
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t" || QApplication::activeModalWidget() == nullptr)
@@ -33,7 +37,7 @@ public:
             return false;
         if (m->message != wmProtocols || m->donnees[0] != wmDeleteWindow)
             return false;
-        const WinMain* w = WinMain::Principale();
+        const QWidget* w = principale;
         if (w != nullptr && w->isVisible() && m->fenetre == static_cast<quint32>(w->winId()))
             platform().beep();
         return false;  // Qt goes on refusing it
@@ -68,14 +72,16 @@ private:
 
 namespace FermetureRefusee {
 
-void Installer()
+void Installer(const QWidget* principale)
 {
     static bool installe = false;
+    // Lives as long as the application object, which removes it as it goes.
+    static Filtre filtre;
+    if (principale != nullptr)
+        filtre.principale = principale;
     if (installe || qApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     installe = true;
-    // Lives as long as the application object, which removes it as it goes.
-    static Filtre filtre;
     qApp->installNativeEventFilter(&filtre);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 
 #include "shell/Platform.h"
 #include "shell/Son.h"
@@ -8,6 +9,8 @@
 #include <QSlider>
 #include <QSysInfo>
 #include <QWidget>
+
+#include <optional>
 
 namespace Fncts {
 
@@ -36,8 +39,8 @@ qint16 MyDialogBox(const QString& message, const QString& explication, const QSt
 {
     DrapDiagBox = true;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool menuAvant = DrapMenu;
-    DrapMenu = false;
+    // The dialog is modal: the menus cannot be reached, they are not refreshed.
+    std::optional<OperationEnCours> operation(std::in_place, nullptr);
 
     DialogueMessage d;
     d.icone = icone;
@@ -52,7 +55,7 @@ qint16 MyDialogBox(const QString& message, const QString& explication, const QSt
 
     const qint16 resultat = platform().dialogue(d);
 
-    DrapMenu = menuAvant;
+    operation.reset();
     QApplication::restoreOverrideCursor();
     DrapDiagBox = false;
     return (resultat >= 1 && resultat <= 3) ? resultat : 0;

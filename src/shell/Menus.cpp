@@ -3,8 +3,10 @@
 
 #include "board/DragCanvas.h"
 #include "board/IdSprite.h"
+#include "game/Nombres.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/texts/Localisation.h"
@@ -162,9 +164,8 @@ void WinMain::CocherOptions()
         for (int i = 0; i < items.size(); ++i)
             items.at(i)->setChecked(i == index);
     };
-    cocher("TypePlateau", NbTrous == 4 ? 0 : (NbTrous == 6 ? 1 : -1));
-    const int couleurs = (NbCouleurs == 6 || NbCouleurs == 8 || NbCouleurs == 10 || NbCouleurs == 12) ? (NbCouleurs - 6) / 2 : -1;
-    cocher("NbC", couleurs);
+    cocher("TypePlateau", Nombres::IndexDe(Nombres::ValeursTrous, NbTrous));
+    cocher("NbC", Nombres::IndexDe(Nombres::ValeursCouleurs, NbCouleurs));
     cocher("Niveau", NoNiveau);
     cocher("Skin", NoSkin);
     cocher("Pawn", NoPawn);
@@ -176,15 +177,15 @@ void WinMain::CocherOptions()
 
 void WinMain::MajMenuOptions()
 {
-    if (NbTrous != 4 && NbTrous != 6) {
+    if (!Nombres::NbTrousValide(NbTrous)) {
         Fncts::RapportErreur(QStringLiteral("MajMenuOptions, NbTrous = %1").arg(NbTrous));
-        NbTrous = 4;
+        NbTrous = Nombres::ValeursTrous[0];
     }
-    if (NbCouleurs != 6 && NbCouleurs != 8 && NbCouleurs != 10 && NbCouleurs != 12) {
+    if (!Nombres::NbCouleursValide(NbCouleurs)) {
         Fncts::RapportErreur(QStringLiteral("MajMenuOptions, NbCouleurs = %1").arg(NbCouleurs));
-        NbCouleurs = 6;
+        NbCouleurs = Nombres::ValeursCouleurs[0];
     }
-    if (NoNiveau < 0 || NoNiveau > 2) {
+    if (!Nombres::NoNiveauValide(NoNiveau)) {
         Fncts::RapportErreur(QStringLiteral("MajMenuOptions, NoNiveau = %1").arg(NoNiveau));
         NoNiveau = 0;
     }
@@ -194,49 +195,6 @@ void WinMain::MajMenuOptions()
     // say otherwise. The window's own open and close keep its check mark in line.
     if (App::instance()->initProg)
         MajControle();
-}
-
-void WinMain::SequenceNouvellePartie()
-{
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
-    Initialisation(true, 0);
-    DebCoup = NoCoup;
-    CanvPlateau->VibrerCapot(true);
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
-}
-
-bool WinMain::optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs)
-{
-    // A checkable item checks itself when chosen: the marks follow the options, not the clicks.
-    const bool annule = App::instance()->DiagSiPartEnCours(NoCoup != DebCoup);
-    if (!annule && index >= 0 && index < valeurs.size())
-        propriete = valeurs.at(index);
-    else if (!annule)
-        platform().beep();
-    CocherOptions();
-    if (annule)
-        return true;
-    if (TricheTest)
-        Jouer(Ressources::Zoum());
-    SequenceNouvellePartie();
-    return true;
-}
-
-bool WinMain::_TypePlateau_Action(int index)
-{
-    return optionDePartie(index, NbTrous, {4, 6});
-}
-
-bool WinMain::_NbC_Action(int index)
-{
-    return optionDePartie(index, NbCouleurs, {6, 8, 10, 12});
-}
-
-bool WinMain::_Niveau_Action(int index)
-{
-    return optionDePartie(index, NoNiveau, {0, 1, 2});
 }
 
 bool WinMain::_OptionsSfx_Action()
@@ -264,11 +222,8 @@ bool WinMain::_Pawn_Action(int index)
         Jouer(Ressources::Zoum());
         NoPawn = static_cast<qint16>(index);
         CocherOptions();
-        Fncts::DrapMenu = false;
-        EnableMenuBoutons();
+        OperationEnCours operation(this);
         Initialisation(false, 3);
-        Fncts::DrapMenu = true;
-        EnableMenuBoutons();
     }
     CocherOptions();
     return true;
@@ -329,11 +284,8 @@ bool WinMain::Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs, qui
     } else if (touche == Qt::Key_Backspace || touche == Qt::Key_Delete) {
         if (enfoncerBouton(IdSprite::BoutonEff)) {
             if (DrapCopyCheck) {
-                Fncts::DrapMenu = false;
-                EnableMenuBoutons();
+                OperationEnCours operation(this);
                 CopieEssai();
-                Fncts::DrapMenu = true;
-                EnableMenuBoutons();
             } else {
                 BtnEffacer();
             }

@@ -3,6 +3,7 @@
 #include "shell/QtPlatform.h"
 
 #include <QDialog>
+#include <QWidget>
 
 namespace {
 Platform* installee = nullptr;
@@ -12,6 +13,16 @@ Platform& plateformeQt()
     static QtPlatform qt;
     return qt;
 }
+}
+
+void Platform::setFenetrePrincipale(QWidget* fenetre)
+{
+    principale = fenetre;
+}
+
+QWidget* Platform::fenetrePrincipale() const
+{
+    return principale;
 }
 
 int Platform::fenetreModale(QDialog& fenetre)

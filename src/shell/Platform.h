@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <memory>
 
 class QDialog;
+class QWidget;
 class Son;
 
 // What the message dialog shows: every caption empty means "not given".
@@ -54,6 +56,13 @@ public:
     // Empty result: the user cancelled.
     virtual QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) = 0;
     virtual QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) = 0;
+
+    // The main window, which the dialogs belong to; main() hands it over.
+    void setFenetrePrincipale(QWidget* fenetre);
+    QWidget* fenetrePrincipale() const;
+
+private:
+    QPointer<QWidget> principale;
 };
 
 // The platform in use: the Qt one unless a test installed another.

@@ -1,6 +1,5 @@
 #include "shell/QtPlatform.h"
 
-#include "game/WinMain.h"
 #include "shell/FermetureRefusee.h"
 #include "shell/LecteurSons.h"
 #include "shell/Son.h"
@@ -16,6 +15,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 // Dialogs belong to the main window: Qt centres them on it and keeps them on screen.
@@ -23,7 +23,7 @@ namespace {
 // control window, which is small and may sit at the edge of the screen.
 QWidget* parentDialogues()
 {
-    WinMain* w = WinMain::Principale();
+    QWidget* w = platform().fenetrePrincipale();
     return (w != nullptr && w->isVisible()) ? w : nullptr;
 }
 
@@ -67,7 +67,7 @@ void QtPlatform::beep()
 
 void QtPlatform::messageBox(const QString& texte)
 {
-    FermetureRefusee::Installer();
+    FermetureRefusee::Installer(fenetrePrincipale());
     QMessageBox box(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, parentDialogues());
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -75,7 +75,7 @@ void QtPlatform::messageBox(const QString& texte)
 
 qint16 QtPlatform::dialogue(const DialogueMessage& d)
 {
-    FermetureRefusee::Installer();
+    FermetureRefusee::Installer(fenetrePrincipale());
     QMessageBox box(parentDialogues());
     box.setWindowTitle(QString());
     box.setIcon(d.icone == 1 ? QMessageBox::Warning : QMessageBox::Information);

@@ -102,8 +102,8 @@ QPushButton* boutonDon(const QString& texte, const char* nom, int largeur, QWidg
 }
 }
 
-WinInfos::WinInfos(QWidget* parent)
-    : FenetreModale(parent, Qt::ApplicationModal, QSize(Largeur, Hauteur))
+WinInfos::WinInfos(WinMain* principale)
+    : FenetreModale(principale, Qt::ApplicationModal, QSize(Largeur, Hauteur))
 {
     setObjectName(QStringLiteral("WinInfos"));
     setWindowTitle(Localisation::Menu_AppleApropos());

@@ -17,7 +17,7 @@ public:
     static constexpr int Largeur = 430;
     static constexpr int Hauteur = 480;
 
-    explicit WinInfos(QWidget* parent);
+    explicit WinInfos(WinMain* principale);
 
     // Turns the window into the donation reminder: the appeal instead of the about text,
     // and "J'ai déjà donné !" shown.

@@ -1,5 +1,6 @@
 #include "shell/WinNouvPart.h"
 
+#include "game/Nombres.h"
 #include "game/WinMain.h"
 #include "shell/Platform.h"
 #include "shell/texts/Localisation.h"
@@ -14,9 +15,9 @@
 #include <array>
 
 namespace {
-constexpr std::array<qint16, 2> ValeursTrous{4, 6};
-constexpr std::array<qint16, 4> ValeursCouleurs{6, 8, 10, 12};
-constexpr int NbNiveaux = 3;
+using Nombres::NbNiveaux;
+using Nombres::ValeursCouleurs;
+using Nombres::ValeursTrous;
 
 constexpr int MargeGauche = 20;
 constexpr int MargeHaut = 13;
@@ -24,16 +25,6 @@ constexpr int MargeBas = 20;
 constexpr int EcartLignes = 12;
 constexpr int EcartBoutons = 12;
 constexpr int EcartAvantBoutons = 20;
-
-template <std::size_t N>
-int indexDe(const std::array<qint16, N>& valeurs, qint16 valeur)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (valeurs[i] == valeur)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
 
 QLabel* etiquette(const QString& texte, const char* nom, QWidget* parent)
 {
@@ -129,8 +120,8 @@ void WinNouvPart::MajPopupMenu()
             platform().beep();
         menu->setCurrentIndex(index);
     };
-    choisir(PopupTypPlateau, indexDe(ValeursTrous, winMain->NbTrous));
-    choisir(PopupNbCouleurs, indexDe(ValeursCouleurs, winMain->NbCouleurs));
+    choisir(PopupTypPlateau, Nombres::IndexDe(ValeursTrous, winMain->NbTrous));
+    choisir(PopupNbCouleurs, Nombres::IndexDe(ValeursCouleurs, winMain->NbCouleurs));
     choisir(PopupNiveau, (winMain->NoNiveau >= 0 && winMain->NoNiveau < NbNiveaux) ? winMain->NoNiveau : -1);
 }
 

@@ -28,8 +28,8 @@ constexpr int EcartBoutons = 12;
 constexpr int EcartAvantBoutons = 24;
 }
 
-WinPref::WinPref(QWidget* parent)
-    : FenetreModale(parent, Qt::WindowModal, QSize(Largeur, Hauteur))
+WinPref::WinPref(WinMain* principale)
+    : FenetreModale(principale, Qt::WindowModal, QSize(Largeur, Hauteur))
 {
     setObjectName(QStringLiteral("WinPref"));
     setWindowTitle(QString());

@@ -17,7 +17,7 @@ public:
     // The slider's position until the window opens with the current volume.
     static constexpr int VolumeInitial = 40;
 
-    explicit WinPref(QWidget* parent);
+    explicit WinPref(WinMain* principale);
 
     void PushButtOk_Action();
     void PushButtAnnuler_Action();

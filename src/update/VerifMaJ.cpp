@@ -4,6 +4,7 @@
 #include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/texts/Localisation.h"
 
@@ -94,12 +95,6 @@ QString limiter(QString notes)
         notes += FinDeLigne + QString::fromUtf8(Suite);
     return notes;
 }
-
-void menusSuivent()
-{
-    if (WinMain* w = WinMain::Principale())
-        w->EnableMenuBoutons();
-}
 }
 
 namespace VerifMaJ {
@@ -160,7 +155,7 @@ FichierVersion Analyser(const QString& contenu)
 
 namespace Fncts {
 
-bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QString& txtNouv,
+bool VrfVerMaJ(MenusDuJeu* menus, const QString& versionProg, const QString& txtAJour, const QString& txtNouv,
                const QString& txtImpossible, const QString& btnOk, const QString& btnHistorique,
                const QString& btnSite, const QString& btnFermer)
 {
@@ -169,8 +164,8 @@ bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QStrin
     // A result already told (a second answer that came meanwhile) leaves nothing to say.
     if (TexteVerMaJ.isEmpty())
         return false;
-    DrapMenu = false;
-    menusSuivent();
+    // The menus follow the busy flag at once, so that no shortcut reaches the game.
+    OperationEnCours operation(menus);
 
     const bool interactif = AlertVerAjour;
     const qsizetype finUrl = TexteVerMaJ.indexOf(FinDeLigne);
@@ -206,8 +201,6 @@ bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QStrin
 
     AlertVerAjour = true;
     TexteVerMaJ.clear();
-    DrapMenu = true;
-    menusSuivent();
     return false;
 }
 
@@ -288,7 +281,7 @@ void WinMain::SocketVerMaJ_Error(qint32 erreur)
 
 void WinMain::TimerVerMaJ_Action()
 {
-    const bool plusTard = Fncts::VrfVerMaJ(App::VersionCourte(), Localisation::Txt_Ver_a_jour(),
+    const bool plusTard = Fncts::VrfVerMaJ(this, App::VersionCourte(), Localisation::Txt_Ver_a_jour(),
                                            Localisation::Txt_Ver_Nouv(), Localisation::Txt_Ver_MaJ_impo(),
                                            Localisation::Btn_Ok(), Localisation::Btn_Historic(),
                                            Localisation::Btn_SiteWeb(), Localisation::Btn_Fermer());

@@ -48,12 +48,15 @@ FichierVersion Analyser(const QString& contenu);
 
 }
 
+class MenusDuJeu;
+
 namespace Fncts {
 
 // Tells the user what the text fetched (Fncts::TexteVerMaJ) says about versionProg,
 // with the texts and captions given. True when it cannot now (an operation is under
-// way) and must be called again later; False once the text has been handled.
-bool VrfVerMaJ(const QString& versionProg, const QString& txtAJour, const QString& txtNouv,
+// way) and must be called again later; False once the text has been handled. menus are
+// the game's, refreshed while the result is told.
+bool VrfVerMaJ(MenusDuJeu* menus, const QString& versionProg, const QString& txtAJour, const QString& txtNouv,
                const QString& txtImpossible, const QString& btnOk, const QString& btnHistorique,
                const QString& btnSite, const QString& btnFermer);
 

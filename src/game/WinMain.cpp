@@ -1,4 +1,4 @@
-// The main window's controls, its start-up, the new-game command and quitting.
+// The main window: its constructor and destructor, its controls, start-up and quitting.
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
@@ -8,7 +8,6 @@
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
-#include "shell/WinNouvPart.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -42,6 +41,7 @@ WinMain::WinMain(QWidget* parent)
         installEventFilter(app);
 
     CanvPlateau = new DragCanvas(this);
+    CanvPlateau->setJeu(this);
     CanvPlateau->setObjectName(QStringLiteral("CanvPlateau"));
     CanvPlateau->setFocusPolicy(Qt::NoFocus);
     CanvPlateau->setFixedSize(Largeur, Hauteur);
@@ -69,12 +69,6 @@ WinMain::~WinMain()
 {
     if (App* app = App::instance(); app && app->winMain == this)
         app->winMain = nullptr;
-}
-
-WinMain* WinMain::Principale()
-{
-    App* app = App::instance();
-    return app ? app->winMain : nullptr;
 }
 
 void WinMain::Jouer(Son& son)
@@ -198,22 +192,6 @@ void WinMain::TimerFermeWM_Action()
 bool WinMain::_FichierQuitter_Action()
 {
     return false;
-}
-
-bool WinMain::_FichierNouvellePartie_Action()
-{
-    if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
-        return true;
-    ReponseAlerte = false;
-    WinNouvPart choix(this);
-    choix.Montrer();
-    if (!ReponseAlerte)
-        return true;
-    MajMenuOptions();
-    if (TricheTest)
-        Jouer(Ressources::Zoum());
-    SequenceNouvellePartie();
-    return true;
 }
 
 void WinMain::closeEvent(QCloseEvent* event)

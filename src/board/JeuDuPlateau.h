@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/MenusDuJeu.h"
+
+#include <QtGlobal>
+
+class Son;
+
+// What the board canvas and the control window need of the game they show: the row
+// being composed and its drop, the buttons, the hood and test mode, the check marks and
+// the sounds. The window that holds the game (WinMain) implements it and hands itself
+// to its canvas.
+class JeuDuPlateau : public MenusDuJeu {
+public:
+    // --- The row being composed and the drop ---
+    virtual qint16 trousJeu() const = 0;   // 4 or 6
+    virtual qint16 coupJeu() const = 0;    // the row being composed
+    virtual bool partieFinie() const = 0;  // won or lost
+    // The colour in a hole of that row, -1 when empty; the drop writes it.
+    virtual qint16& trouCourant(int colonne) = 0;
+
+    // --- The buttons ---
+    // The click or key came with Shift, Alt or Control (the copy of the previous row).
+    virtual bool& copieDemandee() = 0;
+    virtual void BtnValider() = 0;
+    virtual void BtnEffacer() = 0;
+    virtual void CopieEssai() = 0;
+    virtual bool AffichageReponse(bool Afficher, bool Controle) = 0;
+
+    // --- The hood ---
+    virtual bool& modeTest() = 0;
+    virtual void JoueurTriche(bool rebuilding) = 0;
+
+    // --- The check marks ---
+    virtual bool& caseCochee(int slot) = 0;
+
+    // --- The sounds ---
+    virtual void Jouer(Son& son) = 0;
+};
