@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board canvas on the busiest board: 6 holes, 12 colours, 15 attempts played with
 // their key pegs, the pick area full. Budgets: a full redraw under 1 ms (median), a
 // hit test under 20 µs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed and memory of the real game board: the busiest game the rules allow
 // (6 holes, 12 colours, 15 attempts answered, the 16th being composed).
 // Run offscreen from the build folder: ./bench/bench_partie

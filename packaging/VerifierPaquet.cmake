@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the install as a distribution packager would: stages a stripped install of the
 # build under /usr, then runs the freedesktop validators on what was installed (launcher,
 # AppStream entry, MIME type, man page), checks every icon size and the install's size.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # In the real window under Xvfb, with real mouse and key events: a second drag begun
 # 30 ms after a drop lands too, the reveal question answered with Escape leaves the game
 # in progress, and the message box sits over the main window, wholly on screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays whole games in the real window under Xvfb with the keyboard alone, once with a
 # QWERTY layout and once with AZERTY (where the top row types & é " ' without Shift)
 # when the X server accepts the change of layout:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in the real window under Xvfb, on a fresh account (no ~/.config):
 #  1. first launch: the about window, closed with Return;
 #  2. a second launch with a saved game hands it over and ends at once: one program

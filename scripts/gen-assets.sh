@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rebuilds the asset generator and rewrites the pictures and sounds of resources/.
 # Run it after changing anything under tools/assetgen, then commit resources/.
 set -euo pipefail

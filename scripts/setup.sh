@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building Pioncode needs (Debian 12 packages), then configures and
 # builds it in build/. Quiet and quick when everything is already there.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts. demarrer_xvfb starts Xvfb on a display it picks
 # itself (-displayfd), or on $E2E_DISPLAY (":N" or "N") when set, waits until it accepts
 # clients and exports DISPLAY; XVFB_PID names the server. $WORK must be a scratch folder.

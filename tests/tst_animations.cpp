@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hood, drop-zone and check-mark operations of the board: frames, places, sounds
 // and the reports of their inconsistencies, on the virtual clock.
 #include "board/DragCanvas.h"

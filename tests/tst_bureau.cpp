@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a real desktop: one game per user and display, documents handed over by
 // a second launch or dropped on the window, termination signals, the preferences folder
 // of a new account, writes that never go through something other than a regular file,

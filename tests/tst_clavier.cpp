@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a game from the keyboard: the focus ring, digits by their place on the top
 // row (QWERTY and AZERTY), the arrows, the colour cycle, check marks, and a whole game
 // that builds the very board the mouse builds. Keys are real key events sent to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control window: cheating by opening it, the live answer it shows, opening and
 // closing it, quitting with it open; revealing the code.
 #include "board/WControle.h"

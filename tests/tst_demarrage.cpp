@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window, its fixed shape, and quitting.
 #include "game/WinMain.h"
 

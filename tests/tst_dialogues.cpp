@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game and preferences dialogs, the about window with its links and the
 // donation reminder, and the help message.
 #include "game/WinMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: the save question, the save and load commands, documents handed over by
 // the desktop, and a whole game that survives quitting and starting again.
 #include "game/WinMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board canvas: masked pictures, the sprite list, the hit test, the buffer and the cursor.
 #include "board/DragCanvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Escape in every message dialog the program shows: it always answers the choice that
 // changes nothing, so no game is given up, started, saved or left by a reflex.
 #include "game/WinMain.h"

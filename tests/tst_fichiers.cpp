@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File and folder helpers: extensions, colon paths, links, folders, the file choosers and
 // the document type.
 #include "persistence/CheminColon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged resume files and documents, made by mutating sound ones at random: reading
 // one never crashes, never leaves a game that breaks the board's rules, and the board
 // rebuilt afterwards raises no internal-consistency report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message dialog, the placeholder splitter, pauses, beeps and the small helpers.
 #include "shell/Fncts.h"
 

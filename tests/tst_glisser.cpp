@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing on the board with the mouse: dropping pawns, the edges of the current row,
 // the buttons, check marks, the hood and the cheating picture. Every click is a real
 // mouse event on the board canvas of the main window.

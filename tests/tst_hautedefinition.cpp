@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens above 100 %: the board's buffer at the device pixel ratio, composed from the
 // fine (2x) pictures, while sprites, masks and the hit test stay in board pixels.
 #include "board/DragCanvas.h"

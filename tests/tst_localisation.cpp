@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The localised texts: the French defaults, the table of every other language, the
 // placeholders, the language chosen from the locale and Qt's own texts in that language.
 #include "shell/texts/Localisation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar, its enabling rule and check marks, the option commands and the keyboard.
 #include "game/WinMain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the secret code by level, new-game reset and the colour-list check.
 #include "game/WinMain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played on the board: won, lost, given up; validating, clearing and
 // copying rows; new games from the buttons and from the current attempt.
 #include "game/WinMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as Initialisation lays it out: sprites, places, identifiers, the pick area
 // and the cheating picture.
 #include "game/WinMain.h"

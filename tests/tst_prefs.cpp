@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences and resume file: its text format, damaged files, reading and writing
 // through the application.
 #include "persistence/FormatPrefs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoring rules, without a window.
 #include "game/Regles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and sounds of the resources folder, their accessors, skins and volume.
 #include "shell/Ressources.h"
 

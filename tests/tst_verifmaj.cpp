@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check: reading the version file, telling the user, waiting while busy,
 // and the request itself against a small HTTP server on the loopback interface.
 #include "update/VerifMaJ.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the generator into a scratch folder and compares its output with the
 # committed resources, both ways: a changed generator whose files were not
 # regenerated, a stale or missing file all fail with the file names. Files are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the generator's output with the committed resources by what the files
 // hold, not by their bytes: two compilers may round a shade or a sample the other
 // way, and that must not count as a change of the artwork.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of Pioncode against the floor, in the real window under Xvfb.
 
 Each run launches the program with a fresh copy of a resume file that asks for no

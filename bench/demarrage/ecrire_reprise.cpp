@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the resume file that the start-up benchmark launches Pioncode with:
 //   ecrire_reprise FOLDER
 #include "../Reprise.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the least a Qt Widgets program of Pioncode's
 // shape does before its first paint, a window with a menu bar and a 266 x 456 painted
 // area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Preloaded into a Qt program under X11: writes the CLOCK_MONOTONIC time, in
  * nanoseconds, of the first picture put on a window to the file named by
  * BENCH_PREMIERE_PEINTURE, followed by the processor time the process had used by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound player of the audio module, on QSoundEffect (built as its own module, loaded
 // with the first sound).
 #include "shell/LecteurSons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hood, the drop zone and the check marks of the current row.
 #include "board/DragCanvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the mouse: dragging pawns, the buttons, the hood, check marks.
 #include "board/DragCanvas.h"
 

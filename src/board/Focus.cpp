@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the board: the focus ring over a hole of the current row, and the
 // moves that keys make there through the mouse's own pick-up and drop.
 #include "board/DragCanvas.h"

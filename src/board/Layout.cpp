@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the board: every sprite with its picture, place and identifier.
 #include "game/WinMain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The green and red buttons, clearing and copying the current row.
 #include "game/WinMain.h"
 

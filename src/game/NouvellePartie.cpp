@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole new-game flow: the new-game commands (the dialog, a game from the current
 // row, the board, colour and level options), starting a new game or rebuilding the
 // board, and drawing the secret code.

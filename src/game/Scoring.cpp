@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring the current row against the code, and the end of the game.
 #include "game/WinMain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cheating: the cheating picture that records it, the hood kept on top in test mode,
 // and revealing the code, which gives the game up.
 #include "game/WinMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its constructor and destructor, its controls, start-up and quitting.
 #include "game/WinMain.h"
 

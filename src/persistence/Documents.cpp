@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: the save and load commands, documents handed over by the desktop, and
 // the offer to save a game in progress before it is replaced.
 #include "game/WinMain.h"

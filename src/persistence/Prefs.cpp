@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences and resume file, and saved games: one format, read and written here.
 #include "shell/App.h"
 

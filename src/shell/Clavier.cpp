@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing on the current row from the keyboard: the focus, colours by number, the
 // colour cycle and check marks. Every move goes through the board's own drop code, so
 // that a row made with keys is the row the mouse would have made.

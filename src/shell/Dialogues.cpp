@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog, the about window, help and donations.
 #include "game/WinMain.h"
 

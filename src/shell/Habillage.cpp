@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skins and the volume of the sound effects.
 #include "game/WinMain.h"
 

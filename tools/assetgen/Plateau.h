@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where things lie on the 266 x 456 board, in canvas pixels (centres). The

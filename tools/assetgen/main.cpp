@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's pictures and sounds, always the same bytes, and draws
 // a contact sheet of them for review.
 
