@@ -129,6 +129,27 @@ const Cle Cles[] = {
      " \r"
      "Merci beaucoup."},
     {"Localisation.Infos_Texte", &Localisation::Infos_Texte, nullptr},
+    {"Localisation.Menu_OptStats", &Localisation::Menu_OptStats, u"Statistiques…"},
+    {"Localisation.Titre_WinStats", &Localisation::Titre_WinStats, u"Statistiques"},
+    {"Localisation.Ctrl_Possibles", &Localisation::Ctrl_Possibles, u"Codes possibles : ¿%"},
+    {"Localisation.Ctrl_EssaiPossible", &Localisation::Ctrl_EssaiPossible, u"Essai possible"},
+    {"Localisation.Ctrl_EssaiImpossible", &Localisation::Ctrl_EssaiImpossible, u"Essai impossible"},
+    {"Localisation.Btn_Suggestion", &Localisation::Btn_Suggestion, u"Suggérer"},
+    {"Localisation.Txt_FinGagne", &Localisation::Txt_FinGagne, u"Trouvé en ¿% coups !"},
+    {"Localisation.Txt_FinGagne1", &Localisation::Txt_FinGagne1, u"Trouvé du premier coup !"},
+    {"Localisation.Txt_FinPerdu", &Localisation::Txt_FinPerdu, u"Perdu"},
+    {"Localisation.Txt_FinAbandon", &Localisation::Txt_FinAbandon, u"Abandon"},
+    {"Localisation.Stats_Jouees", &Localisation::Stats_Jouees, u"Parties jouées :"},
+    {"Localisation.Stats_Gagnees", &Localisation::Stats_Gagnees, u"Gagnées :"},
+    {"Localisation.Stats_Perdues", &Localisation::Stats_Perdues, u"Perdues :"},
+    {"Localisation.Stats_Abandons", &Localisation::Stats_Abandons, u"Abandonnées :"},
+    {"Localisation.Stats_Trichees", &Localisation::Stats_Trichees, u"Avec triche :"},
+    {"Localisation.Stats_Moyenne", &Localisation::Stats_Moyenne, u"Coups en moyenne :"},
+    {"Localisation.Stats_Meilleur", &Localisation::Stats_Meilleur, u"Moins de coups :"},
+    {"Localisation.Stats_Serie", &Localisation::Stats_Serie, u"Série en cours :"},
+    {"Localisation.Stats_MeilleureSerie", &Localisation::Stats_MeilleureSerie, u"Meilleure série :"},
+    {"Localisation.Btn_RazStats", &Localisation::Btn_RazStats, u"Remettre à zéro"},
+    {"Localisation.Txt_RazStats", &Localisation::Txt_RazStats, u"Effacer toutes les statistiques ?"},
 };
 
 constexpr int NombreCles = int(std::size(Cles));

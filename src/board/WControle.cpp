@@ -3,6 +3,7 @@
 
 #include "board/Geometrie.h"
 #include "board/Image.h"
+#include "game/CalculPossibles.h"
 #include "game/WinMain.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
@@ -12,6 +13,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QtMath>
@@ -28,6 +32,10 @@ constexpr int DecalageHaut = 60;
 constexpr int PasFiche = 10;
 constexpr int XPremierPion = 40;
 constexpr int PasPion = Geometrie::PasTrou;
+// The count fills the strip above the row; the row's status and the button the one below.
+constexpr QRect CadrePossibles{20, 1, 188, 18};
+constexpr QRect CadreEssai{20, 49, 96, 24};
+constexpr QRect CadreSuggestion{118, 48, 74, 26};
 
 QPointer<wControle>& instance()
 {
@@ -87,6 +95,46 @@ void wControle::_CreateControls0()
     canvas->setFocusPolicy(Qt::NoFocus);
     canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     canvas->installEventFilter(this);
+
+    QFont petite = font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.85);
+    LabelPossibles = new QLabel(this);
+    LabelPossibles->setObjectName(QStringLiteral("LabelPossibles"));
+    LabelPossibles->setGeometry(CadrePossibles);
+    LabelPossibles->setTextFormat(Qt::PlainText);
+    LabelPossibles->setFont(petite);
+    LabelEssai = new QLabel(this);
+    LabelEssai->setObjectName(QStringLiteral("LabelEssai"));
+    LabelEssai->setGeometry(CadreEssai);
+    LabelEssai->setTextFormat(Qt::PlainText);
+    LabelEssai->setFont(petite);
+    BtnSuggestion = new QPushButton(Localisation::Btn_Suggestion(), this);
+    BtnSuggestion->setObjectName(QStringLiteral("BtnSuggestion"));
+    BtnSuggestion->setGeometry(CadreSuggestion);
+    BtnSuggestion->setFont(petite);
+    // A click leaves the keyboard on the board; Tab still reaches the button.
+    BtnSuggestion->setFocusPolicy(Qt::TabFocus);
+    BtnSuggestion->setEnabled(false);
+    connect(BtnSuggestion, &QPushButton::clicked, principale, &WinMain::PoserSuggestion);
+}
+
+void wControle::MajPossibles()
+{
+    const CalculPossibles* calcul = principale->CalculCodes;
+    const bool pret = calcul != nullptr && calcul->EstPret();
+    const QString modele = Localisation::Ctrl_Possibles();
+    const QString nombre = pret ? QLocale().toString(calcul->Nombre()) : QStringLiteral("…");
+    LabelPossibles->setText(Fncts::FracTexte(modele, 1) + nombre + Fncts::FracTexte(modele, 2));
+
+    const bool enCours = !(principale->Gagne || principale->Perdu);
+    bool rangeeVide = true;
+    for (int k = 0; k < WinMain::NbColonnes; ++k)
+        rangeeVide = rangeeVide && principale->Essai[k][principale->NoCoup] < 0;
+    QString essai;
+    if (enCours && !rangeeVide)
+        essai = principale->EssaiEstPossible() ? Localisation::Ctrl_EssaiPossible() : Localisation::Ctrl_EssaiImpossible();
+    LabelEssai->setText(essai);
+    BtnSuggestion->setEnabled(enCours && pret && calcul->Nombre() > 0);
 }
 
 QWidget* wControle::CanvControle() const

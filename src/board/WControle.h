@@ -6,6 +6,8 @@
 
 class Image;
 class QAction;
+class QLabel;
+class QPushButton;
 class WinMain;
 
 // The control window: a small floating window showing the current row and the key
@@ -58,6 +60,13 @@ public:
     // Pawn column k (0 to 5): a pawn or the empty hole.
     void DessinerPion(int k, const Image& image);
     void Rafraichir();
+
+    // The codes still possible above the row, and below it whether the row is one of them
+    // and the button that fills the row with one: read from the main window's count.
+    QLabel* LabelPossibles = nullptr;
+    QLabel* LabelEssai = nullptr;
+    QPushButton* BtnSuggestion = nullptr;
+    void MajPossibles();
 
     // Where slot s and column k are drawn in BufferWCtrl.
     static QPoint CoinFiche(int s);

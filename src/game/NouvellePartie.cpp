@@ -41,6 +41,9 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
 
     TricheTest = false;
     CanvPlateau->Reset();
+    // The end of the last game is not this one's.
+    if (TypeInit != InitPioche)
+        EffacerFin();
 
     if (NouvPartie) {
         JoueurAtriche = false;

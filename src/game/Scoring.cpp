@@ -76,8 +76,12 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
 
     // The control window shows the answer that the row would get, or bare holes.
     wControle* controle = App::instance()->WinCtrlOpen ? wControle::Existante(this) : nullptr;
-    if (controle)
+    if (controle) {
         controle->DessinerFond();
+        // A row being validated has its answer now: the codes still possible are
+        // counted while its pegs are laid.
+        MajCodesPossibles(Afficher);
+    }
 
     for (int s = (NbTrous == 4 ? 2 : 0); s < NbColonnes; ++s) {
         const qint16 v = EssaiReponse[s][NoCoup];
@@ -146,16 +150,21 @@ void WinMain::TestFinDePartie(bool Abandon)
         platform().beep();
         Fncts::RapportErreur(QStringLiteral("TestFinDePartie, DrapMenu should be False !"));
     }
+    abandonEnCours = Abandon;
     if (Abandon) {
         Perdu = true;
         Gagne = false;
+        MontrerFin();
     } else if (Gagne) {
+        // Said at once: the words wait for neither the sound nor the hood.
+        MontrerFin();
         if (Sfx) {
             Fncts::PlayT(Ressources::Bravo());
             AttendreFinSon(Ressources::Bravo());
         }
     } else if (NoCoup == NbEssais - 1) {
         Perdu = true;
+        MontrerFin();
         if (Sfx) {
             Fncts::PlayT(Ressources::Aaah_decuC());
             AttendreFinSon(Ressources::Aaah_decuC());
@@ -168,6 +177,8 @@ void WinMain::TestFinDePartie(bool Abandon)
         Fncts::Pause(PauseFinDePartie, false);
         CanvPlateau->DeplacerCapot(Perdu, false);
         CanvPlateau->VerrouillerPlateau();
+        CompterFinDePartie();
+        MajCodesPossibles(true);
     } else {
         CanvPlateau->DeplacerDropZone();
         ++NoCoup;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "board/JeuDuPlateau.h"
+#include "game/CodesPossibles.h"
 #include "game/Nombres.h"
+#include "persistence/Statistiques.h"
 
 #include <QHash>
 #include <QList>
@@ -11,9 +13,13 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <random>
+#include <vector>
 
+class CalculPossibles;
 class DragCanvas;
+class QLabel;
 class QAction;
 class QMenuBar;
 class Image;
@@ -109,6 +115,7 @@ public:
     QAction* OptionsControle() const { return ItemMenu(QStringLiteral("OptionsControle")); }
     QAction* OptionsVoirComb() const { return ItemMenu(QStringLiteral("OptionsVoirComb")); }
     QAction* AideAide() const { return ItemMenu(QStringLiteral("AideAide")); }
+    QAction* OptionsStats() const { return ItemMenu(QStringLiteral("OptionsStats")); }
     QAction* TypePlateau(int index) const { return ItemMenu(QStringLiteral("TypePlateau"), index); }
     QAction* NbC(int index) const { return ItemMenu(QStringLiteral("NbC"), index); }
     QAction* Niveau(int index) const { return ItemMenu(QStringLiteral("Niveau"), index); }
@@ -226,6 +233,32 @@ public:
     bool _EditCopiEss_Action();
     bool _EditEffEss_Action();
 
+    // --- Codes still possible, the record of games, the end in words: game/Bilan.cpp ---
+    // Counts the codes still possible, away from the main thread; made on first use.
+    CalculPossibles* CalculCodes = nullptr;
+    // The rows whose answer is known: those below the current row, and the current row
+    // too once it is being validated or the game is over.
+    std::vector<CodesPossibles::Coup> CoupsValides(bool rangeeEnCours) const;
+    // Counts again when the rows have changed; the control window shows the result.
+    void MajCodesPossibles(bool rangeeEnCours);
+    // Whether the row being composed could be the code, after the rows already answered.
+    bool EssaiEstPossible() const;
+    // Fills the current row with the suggested code, pawn by pawn as the keyboard does.
+    void PoserSuggestion();
+    // The record of finished games, read from its file the first time it is needed.
+    Statistiques::Tableau& Stats();
+    QString FichierStats() const;
+    // Writes the record beside the resume file; false when it could not be written.
+    bool EcrireStats();
+    // Counts the game that has just ended and writes the record.
+    void CompterFinDePartie();
+    // The end of the game in words, on the board; cleared by the next game.
+    QLabel* LabelFin = nullptr;
+    QString TexteFin() const;
+    void MontrerFin();
+    void EffacerFin();
+    bool _OptionsStats_Action();
+
 protected:
     // game/WinMain.cpp
     void closeEvent(QCloseEvent* event) override;
@@ -238,6 +271,11 @@ private:
 
     // --- shell/Menus.cpp ---
     QHash<QString, QList<QAction*>> itemsMenu;
+
+    // --- game/Bilan.cpp ---
+    std::optional<Statistiques::Tableau> stats;
+    std::vector<qint16> cleComptee;  // the game and rows of the last count asked
+    bool abandonEnCours = false;     // the game being ended is given up
     // Puts the check marks of the option lists in line with the options.
     void CocherOptions();
     // Presses a board button visibly, as the keyboard does.

@@ -118,6 +118,7 @@ const std::vector<EntreeMenu>& Entrees()
         separateur(),
         cochable("OptionsControle", Menu_OptControle, "Ctrl+J", &W::_OptionsControle_Action),
         commande("OptionsVoirComb", Menu_OptVoirComb, "Ctrl+U", &W::_OptionsVoirComb_Action),
+        commande("OptionsStats", Menu_OptStats, nullptr, &W::_OptionsStats_Action),
 
         menu("AideMenu", Menu_Aide),
         commande("AideAide", Menu_AideAide, "Ctrl+?", &W::_AideAide_Action),

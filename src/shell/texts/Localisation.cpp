@@ -585,4 +585,132 @@ QString Infos_Texte(const QString& langue)
                  langue);
 }
 
+// The codes still possible, the end of a game in words and the statistics window.
+
+QString Menu_OptStats(const QString& langue)
+{
+    //% "Statistiques…"
+    return texte("Localisation.Menu_OptStats", QStringLiteral("Statistiques…"), langue);
+}
+
+QString Titre_WinStats(const QString& langue)
+{
+    //% "Statistiques"
+    return texte("Localisation.Titre_WinStats", QStringLiteral("Statistiques"), langue);
+}
+
+QString Ctrl_Possibles(const QString& langue)
+{
+    //% "Codes possibles : ¿%"
+    return texte("Localisation.Ctrl_Possibles", QStringLiteral("Codes possibles : ¿%"), langue);
+}
+
+QString Ctrl_EssaiPossible(const QString& langue)
+{
+    //% "Essai possible"
+    return texte("Localisation.Ctrl_EssaiPossible", QStringLiteral("Essai possible"), langue);
+}
+
+QString Ctrl_EssaiImpossible(const QString& langue)
+{
+    //% "Essai impossible"
+    return texte("Localisation.Ctrl_EssaiImpossible", QStringLiteral("Essai impossible"), langue);
+}
+
+QString Btn_Suggestion(const QString& langue)
+{
+    //% "Suggérer"
+    return texte("Localisation.Btn_Suggestion", QStringLiteral("Suggérer"), langue);
+}
+
+QString Txt_FinGagne(const QString& langue)
+{
+    //% "Trouvé en ¿% coups !"
+    return texte("Localisation.Txt_FinGagne", QStringLiteral("Trouvé en ¿% coups !"), langue);
+}
+
+QString Txt_FinGagne1(const QString& langue)
+{
+    //% "Trouvé du premier coup !"
+    return texte("Localisation.Txt_FinGagne1", QStringLiteral("Trouvé du premier coup !"), langue);
+}
+
+QString Txt_FinPerdu(const QString& langue)
+{
+    //% "Perdu"
+    return texte("Localisation.Txt_FinPerdu", QStringLiteral("Perdu"), langue);
+}
+
+QString Txt_FinAbandon(const QString& langue)
+{
+    //% "Abandon"
+    return texte("Localisation.Txt_FinAbandon", QStringLiteral("Abandon"), langue);
+}
+
+QString Stats_Jouees(const QString& langue)
+{
+    //% "Parties jouées :"
+    return texte("Localisation.Stats_Jouees", QStringLiteral("Parties jouées :"), langue);
+}
+
+QString Stats_Gagnees(const QString& langue)
+{
+    //% "Gagnées :"
+    return texte("Localisation.Stats_Gagnees", QStringLiteral("Gagnées :"), langue);
+}
+
+QString Stats_Perdues(const QString& langue)
+{
+    //% "Perdues :"
+    return texte("Localisation.Stats_Perdues", QStringLiteral("Perdues :"), langue);
+}
+
+QString Stats_Abandons(const QString& langue)
+{
+    //% "Abandonnées :"
+    return texte("Localisation.Stats_Abandons", QStringLiteral("Abandonnées :"), langue);
+}
+
+QString Stats_Trichees(const QString& langue)
+{
+    //% "Avec triche :"
+    return texte("Localisation.Stats_Trichees", QStringLiteral("Avec triche :"), langue);
+}
+
+QString Stats_Moyenne(const QString& langue)
+{
+    //% "Coups en moyenne :"
+    return texte("Localisation.Stats_Moyenne", QStringLiteral("Coups en moyenne :"), langue);
+}
+
+QString Stats_Meilleur(const QString& langue)
+{
+    //% "Moins de coups :"
+    return texte("Localisation.Stats_Meilleur", QStringLiteral("Moins de coups :"), langue);
+}
+
+QString Stats_Serie(const QString& langue)
+{
+    //% "Série en cours :"
+    return texte("Localisation.Stats_Serie", QStringLiteral("Série en cours :"), langue);
+}
+
+QString Stats_MeilleureSerie(const QString& langue)
+{
+    //% "Meilleure série :"
+    return texte("Localisation.Stats_MeilleureSerie", QStringLiteral("Meilleure série :"), langue);
+}
+
+QString Btn_RazStats(const QString& langue)
+{
+    //% "Remettre à zéro"
+    return texte("Localisation.Btn_RazStats", QStringLiteral("Remettre à zéro"), langue);
+}
+
+QString Txt_RazStats(const QString& langue)
+{
+    //% "Effacer toutes les statistiques ?"
+    return texte("Localisation.Txt_RazStats", QStringLiteral("Effacer toutes les statistiques ?"), langue);
+}
+
 }

@@ -93,4 +93,27 @@ QString Infos_StTextCopRight(const QString& langue = QString());
 QString Infos_Text_Don(const QString& langue = QString());
 QString Infos_Texte(const QString& langue = QString());
 
+// The codes still possible, the end of a game in words and the statistics window.
+QString Menu_OptStats(const QString& langue = QString());
+QString Titre_WinStats(const QString& langue = QString());
+QString Ctrl_Possibles(const QString& langue = QString());
+QString Ctrl_EssaiPossible(const QString& langue = QString());
+QString Ctrl_EssaiImpossible(const QString& langue = QString());
+QString Btn_Suggestion(const QString& langue = QString());
+QString Txt_FinGagne(const QString& langue = QString());
+QString Txt_FinGagne1(const QString& langue = QString());
+QString Txt_FinPerdu(const QString& langue = QString());
+QString Txt_FinAbandon(const QString& langue = QString());
+QString Stats_Jouees(const QString& langue = QString());
+QString Stats_Gagnees(const QString& langue = QString());
+QString Stats_Perdues(const QString& langue = QString());
+QString Stats_Abandons(const QString& langue = QString());
+QString Stats_Trichees(const QString& langue = QString());
+QString Stats_Moyenne(const QString& langue = QString());
+QString Stats_Meilleur(const QString& langue = QString());
+QString Stats_Serie(const QString& langue = QString());
+QString Stats_MeilleureSerie(const QString& langue = QString());
+QString Btn_RazStats(const QString& langue = QString());
+QString Txt_RazStats(const QString& langue = QString());
+
 }
