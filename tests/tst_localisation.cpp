@@ -772,7 +772,9 @@ void TestLocalisation::chaqueTableEtLeModuleOntLesMemesCles()
     QStringList liste;
     for (const Cle& c : Cles)
         liste.append(QLatin1String(c.id));
-    QCOMPARE(liste.size(), 74);
+    // The texts of the game, then those of the codes still possible, the end in words
+    // and the statistics.
+    QCOMPARE(liste.size(), 74 + 21);
     QCOMPARE(QSet<QString>(liste.begin(), liste.end()).size(), liste.size());
 
     QCOMPARE(clesDuModule(), liste);

@@ -169,7 +169,8 @@ void TestMenus::lesMenusSontDansLOrdre()
     QCOMPARE(noms("Options"), (QStringList{QStringLiteral("OptionsPlateau"), QStringLiteral("OptionsNbCouleurs"),
                                            QStringLiteral("OptionsNiveau"), QStringLiteral("-"), QStringLiteral("OptionsSfx"),
                                            QStringLiteral("OptionsSkin"), QStringLiteral("OptionsPawn"), QStringLiteral("-"),
-                                           QStringLiteral("OptionsControle"), QStringLiteral("OptionsVoirComb")}));
+                                           QStringLiteral("OptionsControle"), QStringLiteral("OptionsVoirComb"),
+                                           QStringLiteral("OptionsStats")}));
     QCOMPARE(noms("OptionsSkin"), (QStringList{QStringLiteral("Skin"), QStringLiteral("-"), QStringLiteral("Skin"),
                                                QStringLiteral("Skin"), QStringLiteral("Skin"), QStringLiteral("-"),
                                                QStringLiteral("Skin"), QStringLiteral("Skin")}));
