@@ -32,6 +32,7 @@ struct CalculPossibles::Etat {
     quint64 nombre = 0;
     Regles::Ligne suggestion{};
     std::shared_ptr<const Etat> depart;  // an earlier state whose rows start ours
+    quint64 generation = 0;
 };
 
 CalculPossibles::CalculPossibles(QObject* parent)
@@ -41,21 +42,31 @@ CalculPossibles::CalculPossibles(QObject* parent)
 
 CalculPossibles::~CalculPossibles()
 {
-    arreter();
+    ramasser(true);
 }
 
-void CalculPossibles::arreter()
+void CalculPossibles::ramasser(bool tous)
 {
-    stop = true;
-    if (fil.joinable())
-        fil.join();
-    stop = false;
+    for (Fil& f : fils) {
+        if (tous)
+            *f.stop = true;
+    }
+    for (auto it = fils.begin(); it != fils.end();) {
+        if (tous || *it->fini) {
+            it->fil.join();
+            it = fils.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void CalculPossibles::Lancer(int nbTrous, int niveau, const std::vector<qint16>& couleurs,
                              const std::vector<Coup>& coups)
 {
-    arreter();
+    for (Fil& f : fils)
+        *f.stop = true;
+    ramasser(false);
     ++generation;
     pret = false;
     {
@@ -68,17 +79,28 @@ void CalculPossibles::Lancer(int nbTrous, int niveau, const std::vector<qint16>&
     etat->niveau = niveau;
     etat->couleurs = couleurs;
     etat->coups = coups;
+    etat->generation = generation;
     // Start from the last count when its game is this one and its rows begin ours.
     if (cache && cache->liste && cache->trous == nbTrous && cache->niveau == niveau && cache->couleurs == couleurs
         && cache->coups.size() <= coups.size()
         && std::equal(cache->coups.begin(), cache->coups.end(), coups.begin(), memeCoup))
         etat->depart = cache;
 
-    fil = std::thread(&CalculPossibles::travailler, this, etat, generation);
+    Fil f;
+    f.stop = std::make_shared<std::atomic<bool>>(false);
+    f.fini = std::make_shared<std::atomic<bool>>(false);
+    f.fil = std::thread(&CalculPossibles::travailler, this, etat, generation, f.stop, f.fini);
+    fils.push_back(std::move(f));
 }
 
-void CalculPossibles::travailler(std::shared_ptr<Etat> etat, quint64 gen)
+void CalculPossibles::travailler(std::shared_ptr<Etat> etat, quint64 gen, std::shared_ptr<std::atomic<bool>> arret,
+                                 std::shared_ptr<std::atomic<bool>> fini)
 {
+    struct Fin {
+        std::atomic<bool>& fini;
+        ~Fin() { fini = true; }
+    } finAuRetour{*fini};
+    const std::atomic<bool>& stop = *arret;
     const Espace espace(etat->trous, etat->niveau, etat->couleurs);
     std::size_t fait = 0;
     if (etat->depart) {
@@ -104,7 +126,7 @@ void CalculPossibles::travailler(std::shared_ptr<Etat> etat, quint64 gen)
     if (etat->liste) {
         etat->nombre = etat->possibles.size();
         if (!etat->possibles.empty())
-            etat->suggestion = espace.Decoder(espace.Suggestion(etat->possibles, CodesPossibles::BudgetSuggestion));
+            etat->suggestion = espace.Decoder(espace.Suggestion(etat->possibles, CodesPossibles::BudgetSuggestion, &stop));
     } else {
         // No row yet on a large board: every code is possible, and any will do to start;
         // two of each colour tells most, the empty hole left out.
@@ -122,7 +144,9 @@ void CalculPossibles::travailler(std::shared_ptr<Etat> etat, quint64 gen)
 
     {
         std::lock_guard<std::mutex> l(verrou);
-        termine = etat;
+        // A count that was stopped too late never takes the place of a newer one.
+        if (!termine || termine->generation <= gen)
+            termine = etat;
     }
     QMetaObject::invokeMethod(this, [this, gen] { appliquer(gen); }, Qt::QueuedConnection);
 }
@@ -132,7 +156,7 @@ void CalculPossibles::appliquer(quint64 gen)
     std::shared_ptr<Etat> etat;
     {
         std::lock_guard<std::mutex> l(verrou);
-        if (gen != generation || !termine)
+        if (gen != generation || !termine || termine->generation != generation)
             return;
         etat = termine;
         termine.reset();
@@ -146,7 +170,10 @@ void CalculPossibles::appliquer(quint64 gen)
 
 void CalculPossibles::Attendre()
 {
-    if (fil.joinable())
-        fil.join();
+    if (!fils.empty() && fils.back().fil.joinable()) {
+        fils.back().fil.join();
+        fils.pop_back();
+    }
+    ramasser(false);
     appliquer(generation);
 }

@@ -38,12 +38,20 @@ Q_SIGNALS:
 
 private:
     struct Etat;
-    void travailler(std::shared_ptr<Etat> etat, quint64 generation);
+    // One count on its own thread. A count made useless is told to stop and left to end
+    // by itself, so that starting the next never waits for it.
+    struct Fil {
+        std::thread fil;
+        std::shared_ptr<std::atomic<bool>> stop;
+        std::shared_ptr<std::atomic<bool>> fini;
+    };
+    void travailler(std::shared_ptr<Etat> etat, quint64 generation, std::shared_ptr<std::atomic<bool>> stop,
+                    std::shared_ptr<std::atomic<bool>> fini);
     void appliquer(quint64 generation);
-    void arreter();
+    // Joins the threads that have ended (all of them with tous, after telling them to stop).
+    void ramasser(bool tous);
 
-    std::thread fil;
-    std::atomic<bool> stop{false};
+    std::vector<Fil> fils;  // the last one is the current count
     quint64 generation = 0;
     std::mutex verrou;
     std::shared_ptr<Etat> termine;  // the finished work, waiting for the main thread

@@ -138,6 +138,23 @@ Ligne Espace::Decoder(quint32 code) const
     return l;
 }
 
+int Espace::reponseDirecte(const int* g, const int* cg, quint32 c) const
+{
+    int restant[NbRangs];
+    std::memcpy(restant, cg, sizeof restant);
+    int noires = 0;
+    int total = 0;
+    for (int i = 0; i < trous; ++i) {
+        const int d = chiffre(c, i);
+        noires += d == g[i];
+        if (restant[d] > 0) {
+            --restant[d];
+            ++total;
+        }
+    }
+    return indexDe(noires, total - noires);
+}
+
 struct Espace::Tables {
     int bitsBas = 0;
     quint32 masqueBas = 0;
@@ -268,7 +285,7 @@ std::vector<quint32> Espace::FiltrerTout(const Coup& coup, const std::atomic<boo
     // The first halves in order, each followed by the last halves in order: the codes
     // come in the order of their rows read from the left.
     for (std::size_t a = 0; a < moitiesBas.size(); ++a) {
-        if (arret != nullptr && (a & 63) == 0 && arret->load(std::memory_order_relaxed))
+        if (arret != nullptr && (a & 7) == 0 && arret->load(std::memory_order_relaxed))
             return resultat;
         const quint32 bas = moitiesBas[a];
         const quint8* ligne = &t.rep[std::size_t(t.sigBas[bas]) * t.nHaut];
@@ -308,20 +325,25 @@ std::vector<quint32> Espace::Tous() const
     return FiltrerTout(vide);
 }
 
-quint32 Espace::Suggestion(const std::vector<quint32>& possibles, quint64 budget) const
+quint32 Espace::Suggestion(const std::vector<quint32>& possibles, quint64 budget,
+                           const std::atomic<bool>* arret) const
 {
-    return Meilleur(possibles, possibles, budget);
+    return Meilleur(possibles, possibles, budget, arret);
 }
 
 quint32 Espace::Meilleur(const std::vector<quint32>& possibles, const std::vector<quint32>& candidats,
-                         quint64 budget) const
+                         quint64 budget, const std::atomic<bool>* arret) const
 {
     const std::size_t n = possibles.size();
     const std::size_t nc = candidats.size();
     if (n <= 2 && !possibles.empty())
         return possibles.front();
-    // Each code tried costs its tables and one answer per code still possible.
-    const std::size_t parEssai = n + 2 * (std::size_t(1) << (BitsParColonne * ((trous + 1) / 2)));
+    // Each code tried costs one answer per code still possible, and its tables when there
+    // are enough codes to make them worth building; without them an answer costs about
+    // as much as a column of each half of the tables.
+    const std::size_t tailleTables = 2 * (std::size_t(1) << (BitsParColonne * ((trous + 1) / 2)));
+    const bool parTables = n > tailleTables;
+    const std::size_t parEssai = parTables ? n + tailleTables : n * std::size_t(trous);
     const std::size_t essais = std::clamp<std::size_t>(static_cast<std::size_t>(budget / parEssai), 1, nc);
     const int gagne = indexDe(trous, 0);
 
@@ -330,12 +352,20 @@ quint32 Espace::Meilleur(const std::vector<quint32>& possibles, const std::vecto
     std::size_t pireMeilleur = n + 1;
     bool possibleMeilleur = false;
     for (std::size_t k = 0; k < essais; ++k) {
+        if (arret != nullptr && arret->load(std::memory_order_relaxed))
+            break;
         const quint32 essai = candidats[k * nc / essais];
-        const Tables t = preparer(essai);
+        const Tables t = parTables ? preparer(essai) : Tables();
+        int g[Nombres::NbColonnes];
+        int cg[NbRangs] = {};
+        for (int i = 0; i < trous; ++i) {
+            g[i] = chiffre(essai, i);
+            ++cg[g[i]];
+        }
         std::size_t parts[NbReponses] = {};
         std::size_t pire = 0;
         for (quint32 code : possibles) {
-            const std::size_t taille = ++parts[t.reponse(code)];
+            const std::size_t taille = ++parts[parTables ? t.reponse(code) : reponseDirecte(g, cg, code)];
             if (taille > pire) {
                 pire = taille;
                 if (pire > pireMeilleur)

@@ -57,12 +57,13 @@ public:
     // A code of possibles to play next: the one whose worst answer leaves the fewest
     // codes (the minimax rule; the first such code on a tie), trying as many codes as
     // budget answer evaluations allow. possibles must not be empty.
-    quint32 Suggestion(const std::vector<quint32>& possibles, quint64 budget) const;
+    quint32 Suggestion(const std::vector<quint32>& possibles, quint64 budget,
+                       const std::atomic<bool>* arret = nullptr) const;
     // The same rule over candidats, which may hold codes no longer possible (Knuth's way,
     // that finds every code of 4 holes and 6 colours in five rows); on a tie a code still
     // possible comes first.
     quint32 Meilleur(const std::vector<quint32>& possibles, const std::vector<quint32>& candidats,
-                     quint64 budget) const;
+                     quint64 budget, const std::atomic<bool>* arret = nullptr) const;
 
 private:
     // The rank of v among the values of a column, or a rank no code holds.
@@ -74,6 +75,8 @@ private:
     Tables preparer(const Ligne& essai) const;
     Tables preparer(quint32 essai) const;
     Tables preparerRangs(const int* g) const;
+    // The same answer worked out column by column, for a few codes.
+    int reponseDirecte(const int* g, const int* cg, quint32 c) const;
     static int indexDe(int noires, int blanches) { return noires * 8 + blanches; }
 
     int trous = 4;
