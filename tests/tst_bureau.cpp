@@ -480,35 +480,51 @@ void TestBureau::unSecondSignalFinitToutDeSuite_data()
 {
     QTest::addColumn<int>("premier");
     QTest::addColumn<int>("second");
+    QTest::addColumn<int>("ecritureIlYaMs");  // when the final write began; -1: not yet
+    QTest::addColumn<int>("statut");          // of the copy that got both signals
 
-    QTest::newRow("SIGTERM twice") << SIGTERM << SIGTERM;
-    QTest::newRow("SIGINT, then SIGHUP") << SIGINT << SIGHUP;
+    // logind's pair at the end of a session, and an impatient Ctrl+C: the write to come
+    // or under way finishes.
+    QTest::newRow("SIGTERM then SIGHUP before the write") << SIGTERM << SIGHUP << -1 << 0;
+    QTest::newRow("SIGHUP then SIGINT before the write") << SIGHUP << SIGINT << -1 << 0;
+    QTest::newRow("SIGTERM twice before the write") << SIGTERM << SIGTERM << -1 << 0;
+    QTest::newRow("SIGTERM then SIGHUP, the write under way for 1 s") << SIGTERM << SIGHUP << 1000 << 0;
+    // A write stuck for more than 3 s (a dialog over it, a hung disk): the signal ends it.
+    QTest::newRow("SIGINT then SIGHUP, the write stuck for 3.5 s") << SIGINT << SIGHUP << 3500 << 128 + SIGINT;
 }
 
 void TestBureau::unSecondSignalFinitToutDeSuite()
 {
     QFETCH(int, premier);
     QFETCH(int, second);
+    QFETCH(int, ecritureIlYaMs);
+    QFETCH(int, statut);
     SignauxDeFin signaux;
     QVERIFY(signaux.installe());
     int recus = 0;
     signaux.surSignal = [&recus](int) { ++recus; };
 
-    // A copy of this process whose main thread never gets to the first signal, as when a
-    // write-error message waits for the user: the second one ends it.
+    // A copy of this process whose main thread never gets to the signals, as when an
+    // animation or the write itself keeps it busy.
     const pid_t enfant = ::fork();
     QVERIFY(enfant >= 0);
     if (enfant == 0) {
+        if (ecritureIlYaMs >= 0)
+            SignauxDeFin::DebutEcriture(ecritureIlYaMs);
         ::raise(premier);
         ::raise(second);
         ::_exit(0);
     }
-    int statut = 0;
-    QCOMPARE(::waitpid(enfant, &statut, 0), enfant);
-    QVERIFY(WIFEXITED(statut));
-    QCOMPARE(WEXITSTATUS(statut), 128 + second);
-    // The child's first signal reached the shared pair; this process itself goes on.
-    QTRY_COMPARE(recus, 1);
+    int etat = 0;
+    QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(WEXITSTATUS(etat), statut);
+    // The child's first signal reached the shared pair, once; this process goes on.
+    if (statut == 0)
+        QTRY_COMPARE(recus, 1);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCOMPARE(recus, statut == 0 ? 1 : 0);
 }
 
 // --- Folders and files ----------------------------------------------------------------
@@ -540,12 +556,18 @@ void TestBureau::lesTemporairesAbandonnesSontEnleves_data()
     QTest::addColumn<bool>("notreNom");
     QTest::addColumn<bool>("enleve");
 
-    QTest::newRow("ours, two minutes old") << QStringLiteral("Pioncode Prefs.txt.aB3xYz") << 120 << true << true;
-    QTest::newRow("ours, a day old") << QStringLiteral("Pioncode Prefs.txt.Q1w2E3") << 86400 << true << true;
-    QTest::newRow("ours, ten seconds old: a write may be under way") << QStringLiteral("Pioncode Prefs.txt.aB3xYz") << 10 << true << false;
+    QTest::newRow("ours, two minutes old") << QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-aB3xYz") << 120 << true << true;
+    QTest::newRow("ours, a day old") << QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-Q1w2E3") << 86400 << true << true;
+    QTest::newRow("ours, ten seconds old: a write may be under way") << QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-aB3xYz") << 10
+                                                                     << true << false;
     QTest::newRow("a backup the user made") << QStringLiteral("Pioncode Prefs.txt.bak") << 86400 << false << false;
-    QTest::newRow("seven characters") << QStringLiteral("Pioncode Prefs.txt.aB3xYz7") << 86400 << false << false;
-    QTest::newRow("another file's") << QStringLiteral("Autre.txt.aB3xYz") << 86400 << false << false;
+    // Six letters or digits after the name are the user's choice, not our mark.
+    QTest::newRow("the user's .backup") << QStringLiteral("Pioncode Prefs.txt.backup") << 86400 << false << false;
+    QTest::newRow("the user's .orig12") << QStringLiteral("Pioncode Prefs.txt.orig12") << 86400 << false << false;
+    QTest::newRow("our mark without the dot in front") << QStringLiteral("Pioncode Prefs.txt.pioncode-tmp-aB3xYz") << 86400 << false
+                                                       << false;
+    QTest::newRow("seven characters") << QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-aB3xYz7") << 86400 << false << false;
+    QTest::newRow("another file's") << QStringLiteral(".Autre.txt.pioncode-tmp-aB3xYz") << 86400 << false << false;
     QTest::newRow("the resume file itself") << QStringLiteral("Pioncode Prefs.txt") << 86400 << false << false;
 }
 
@@ -565,7 +587,7 @@ void TestBureau::lesTemporairesAbandonnesSontEnleves()
     QVERIFY(f.setFileTime(maintenant.addSecs(-age), QFileDevice::FileModificationTime));
     f.close();
     // A link of our name, however old, is not ours to remove, nor what it leads to.
-    const QString lien = QDir(d).filePath(QStringLiteral("Pioncode Prefs.txt.LiEn00"));
+    const QString lien = QDir(d).filePath(QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-LiEn00"));
     QVERIFY(QFile::link(chemin(QStringLiteral("config")), lien));
 
     QCOMPARE(Fncts::NettoyerTemporaires(d, QStringLiteral("Pioncode Prefs.txt"), maintenant), enleve ? 1 : 0);

@@ -233,6 +233,17 @@ private:
     // Presses a board button visibly, as the keyboard does.
     bool enfoncerBouton(qint32 id);
 
+    // Keys that compose the row, typed while the board was busy; they play, in order,
+    // as soon as it is free again.
+    struct ToucheTapee {
+        int touche;
+        Qt::KeyboardModifiers modificateurs;
+        quint32 codeNatif;
+    };
+    QList<ToucheTapee> touchesEnAvance;
+    bool rejeuPrevu = false;
+    void rejouerTouchesEnAvance();
+
     // --- shell/Clavier.cpp ---
     // The keys that play on the current row; false for any other key.
     bool ToucheDeLaLigne(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif);

@@ -21,6 +21,16 @@ bool lireBool(const QString& valeur)
     return valeur == QLatin1String("True");
 }
 
+// A Boolean of the game: exactly what the writer writes, or nothing.
+std::optional<bool> lireBoolDePartie(const QString& valeur)
+{
+    if (valeur == QLatin1String("True"))
+        return true;
+    if (valeur == QLatin1String("False"))
+        return false;
+    return std::nullopt;
+}
+
 // A decimal integer that fits an Int16, blanks around it allowed; nothing else.
 std::optional<qint16> lireNombre(const QString& texte)
 {
@@ -189,6 +199,22 @@ Lecture Lire(const QByteArray& octets)
     }
 
     Partie p;
+    // Every line of the game's section must be there and sound, or there is no game: one
+    // damaged line must not bring back a different game (a game in progress as lost
+    // because its "Partie Perdue" line was unreadable).
+    int lignesDePartie = 0;
+    enum : int {
+        LuNbTrous = 1 << 0,
+        LuNbCouleurs = 1 << 1,
+        LuNoNiveau = 1 << 2,
+        LuNoCoup = 1 << 3,
+        LuGagne = 1 << 4,
+        LuPerdu = 1 << 5,
+        LuTriche = 1 << 6,
+        LuCoord = 1 << 7,
+        LuCases = 1 << 8,
+        ToutesLesLignes = (1 << 9) - 1,
+    };
     bool partieTrouvee = false;
     bool couleursLues = false;
     bool marqueurVu = false;
@@ -198,8 +224,16 @@ Lecture Lire(const QByteArray& octets)
     for (int n = 0; n < lignes.size(); ++n) {
         const QString& ligne = lignes.at(n);
         const qsizetype pos = ligne.indexOf(separateur);
-        if (pos < 0 || ligne.contains(Remplacement))
+        if (pos < 0 || ligne.contains(Remplacement)) {
+            // A damaged marker line still ends the settings: the rows follow it.
+            if (ligne.startsWith(QLatin1String(ClePositionsPions) + separateur)) {
+                marqueurVu = true;
+                partieTrouvee = false;
+                debutLignes = n + 1;
+                break;
+            }
             continue;
+        }
         const QString cle = ligne.left(pos);
         const QString valeur = ligne.mid(pos + separateur.size());
 
@@ -237,47 +271,62 @@ Lecture Lire(const QByteArray& octets)
             l.FichPartie = valeur;
         } else if (cle == QLatin1String(CleNbTrous)) {
             const auto v = lireNombre(valeur);
-            if (v && NbTrousValide(*v))
+            if (v && NbTrousValide(*v)) {
                 l.NbTrous = v;
-            else
+                lignesDePartie |= LuNbTrous;
+            } else
                 l.reglageDePartieFaux = true;
         } else if (cle == QLatin1String(CleNbCouleurs)) {
             const auto v = lireNombre(valeur);
-            if (v && NbCouleursValide(*v))
+            if (v && NbCouleursValide(*v)) {
                 l.NbCouleurs = v;
-            else
+                lignesDePartie |= LuNbCouleurs;
+            } else
                 l.reglageDePartieFaux = true;
         } else if (cle == QLatin1String(CleNoNiveau)) {
             const auto v = lireNombre(valeur);
-            if (v && NoNiveauValide(*v))
+            if (v && NoNiveauValide(*v)) {
                 l.NoNiveau = v;
-            else
+                lignesDePartie |= LuNoNiveau;
+            } else
                 l.reglageDePartieFaux = true;
         } else if (cle == QLatin1String(CleNoCoup)) {
             const auto v = lireNombre(valeur);
-            if (v && NoCoupValide(*v))
+            if (v && NoCoupValide(*v)) {
                 p.NoCoup = *v;
-            else
+                lignesDePartie |= LuNoCoup;
+            } else
                 l.reglageDePartieFaux = true;
         } else if (cle == QLatin1String(CleGagne)) {
-            p.Gagne = lireBool(valeur);
+            const auto b = lireBoolDePartie(valeur);
+            p.Gagne = b.value_or(false);
+            lignesDePartie |= b ? LuGagne : 0;
         } else if (cle == QLatin1String(ClePerdu)) {
-            p.Perdu = lireBool(valeur);
+            const auto b = lireBoolDePartie(valeur);
+            p.Perdu = b.value_or(true);
+            lignesDePartie |= b ? LuPerdu : 0;
         } else if (cle == QLatin1String(CleJoueurAtriche)) {
-            p.JoueurAtriche = lireBool(valeur);
+            const auto b = lireBoolDePartie(valeur);
+            p.JoueurAtriche = b.value_or(false);
+            lignesDePartie |= b ? LuTriche : 0;
         } else if (cle == QLatin1String(CleCoulPions)) {
             couleursLues = lireNombres(valeur, p.CoulPions) && CouleursValides(p.CoulPions);
         } else if (cle == QLatin1String(CleCoordPionsPioch)) {
             p.CoordPionsPioch = valeur.isEmpty() ? QStringList() : valeur.split(Tab);
+            lignesDePartie |= LuCoord;
         } else if (cle == QLatin1String(CleCasesChecked)) {
             const QStringList champs = valeur.split(Tab);
             if (champs.size() == NbColonnes) {
                 for (int i = 0; i < NbColonnes; ++i)
                     p.CasesChecked[i] = lireBool(champs.at(i));
                 l.casesMalformees = false;
+                lignesDePartie |= LuCases;
             } else {
+                // Readable but of the wrong length: the marks are only the player's
+                // notes; they are cleared, with a beep, and the game goes on.
                 p.CasesChecked = {};
                 l.casesMalformees = true;
+                lignesDePartie |= LuCases;
             }
         } else if (cle == QLatin1String(CleCombinaison)) {
             partieTrouvee = lireNombres(valeur, p.Combinaison);
@@ -289,7 +338,7 @@ Lecture Lire(const QByteArray& octets)
         }
     }
 
-    if (!marqueurVu || !partieTrouvee || !couleursLues || l.reglageDePartieFaux)
+    if (!marqueurVu || !partieTrouvee || !couleursLues || l.reglageDePartieFaux || lignesDePartie != ToutesLesLignes)
         return l;
     for (int r = 0; r < NbEssais; ++r) {
         std::array<qint16, NbChampsLigne> champs{};

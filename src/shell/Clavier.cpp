@@ -56,14 +56,19 @@ int NumeroCouleur(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeN
     }
 }
 
+bool ToucheDeComposition(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif)
+{
+    const bool fleche = touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Up || touche == Qt::Key_Down;
+    return fleche || touche == Qt::Key_Space || NumeroCouleur(touche, modificateurs, codeNatif) != 0;
+}
+
 }
 
 bool WinMain::ToucheDeLaLigne(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif)
 {
-    const int numero = Clavier::NumeroCouleur(touche, modificateurs, codeNatif);
-    const bool fleche = touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Up || touche == Qt::Key_Down;
-    if (numero == 0 && !fleche && touche != Qt::Key_Space)
+    if (!Clavier::ToucheDeComposition(touche, modificateurs, codeNatif))
         return false;
+    const int numero = Clavier::NumeroCouleur(touche, modificateurs, codeNatif);
     // A finished game has no row to play on.
     if (Gagne || Perdu)
         return true;

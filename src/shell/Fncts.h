@@ -20,6 +20,9 @@ extern QStringConverter::Encoding DefAppEncod;
 extern bool AlertVerAjour;
 // The text of the last version file fetched.
 extern QString TexteVerMaJ;
+// How many times the program has made the player wait (pauses, sounds awaited): an
+// operation that saw it change was a busy period the player could act in.
+extern quint64 NbPauses;
 
 // The program's one message dialog: 1 action, 2 cancel, 3 alternate, 0 none.
 // Escape answers echap (1 to 3), the harmless choice; by default the cancel button
