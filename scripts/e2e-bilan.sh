@@ -82,9 +82,15 @@ keys Return
 sleep 1.5
 keys 1 2 3 4 Return
 sleep 3
-keys ctrl+j
-sleep 1.5
-ctrl=$(xdotool search --onlyvisible --name 'Contrôle' | head -1 || true)
+# A key pressed while the row's pegs are still being laid is refused: try again until
+# the window is there.
+ctrl=""
+for _ in $(seq 1 10); do
+    ctrl=$(xdotool search --onlyvisible --name 'Contrôle' | head -1 || true)
+    [ -n "$ctrl" ] && break
+    xdotool windowfocus --sync "$MAIN" key ctrl+j
+    sleep 1.5
+done
 [ -n "$ctrl" ] || fail "no control window"
 shot "2-control-count"
 xdotool windowfocus --sync "$MAIN"
