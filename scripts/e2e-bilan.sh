@@ -34,8 +34,11 @@ shot() { [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.
 fail() { echo "FAIL: $*"; shot failure; exit 1; }
 
 MAIN=""
+# A runtime folder of its own: the program keeps one game per user, and a copy already
+# running for this user elsewhere (another test) would otherwise take the launch over.
+mkdir -m 700 "$WORK/run"
 launch() {
-    XDG_CONFIG_HOME="$1" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/app.log" 2>&1 &
+    XDG_RUNTIME_DIR="$WORK/run" XDG_CONFIG_HOME="$1" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     MAIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pioncode$' | head -1) || fail "no main window"
     sleep 1.5
