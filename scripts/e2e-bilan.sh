@@ -89,7 +89,7 @@ sleep 3
 # the window is there.
 ctrl=""
 for _ in $(seq 1 10); do
-    ctrl=$(xdotool search --onlyvisible --name 'Contrôle' | head -1 || true)
+    ctrl=$(xdotool search --onlyvisible --name '^Contr' | head -1 || true)
     [ -n "$ctrl" ] && break
     xdotool windowfocus --sync "$MAIN" key ctrl+j
     sleep 1.5
