@@ -57,6 +57,12 @@ QString Menu_FichierSauverPartie(const QString& langue)
     return texte("Localisation.Menu_FichierSauverPartie", QStringLiteral("Enregistrer partie…"), langue);
 }
 
+QString Menu_FichierQuitter(const QString& langue)
+{
+    //% "Quitter"
+    return texte("Localisation.Menu_FichierQuitter", QStringLiteral("Quitter"), langue);
+}
+
 QString Menu_Preferences(const QString& langue)
 {
     //% "Préférences…"
@@ -373,6 +379,16 @@ QString Txt_ErreurEcritFich(const QString& langue)
     return texte("Localisation.Txt_ErreurEcritFich", QStringLiteral("Il y a eu une erreur pendant l'écriture du fichier."), langue);
 }
 
+QString Txt_RessourcesManquantes(const QString& langue)
+{
+    //% "Pioncode ne trouve pas ses images et ses sons, ou ne peut pas les lire, dans le dossier “¿%”.\r"
+    //% "Veuillez réinstaller le programme."
+    return texte("Localisation.Txt_RessourcesManquantes",
+                 QStringLiteral("Pioncode ne trouve pas ses images et ses sons, ou ne peut pas les lire, dans le dossier “¿%”.\r"
+                                "Veuillez réinstaller le programme."),
+                 langue);
+}
+
 QString Txt_OpEnCours(const QString& langue)
 {
     //% "Une opération est en cours, vous devez d'abord l'arrêter !"
@@ -501,10 +517,10 @@ QString Infos_Texte(const QString& langue)
     //% "Vous disposez de 16 essais pour trouver la combinaison. Chaque essai se compose en faisant glisser les pions de la pioche, à droite du plateau, et en les déposant dans les trous de la rangée en cours.\r"
     //% "Pour intervertir deux pions de la rangée, déplacez l'un sur l'autre. Pour changer la couleur d'un pion, déposez simplement un nouveau pion par-dessus.\r"
     //% "Pour retirer un pion, faites-le glisser n'importe où en dehors de la rangée et relâchez-le. Le bouton rouge “Effacer” vide toute la rangée en cours.\r"
-    //% "Pour recopier l'essai précédent sur la rangée en cours, choisissez “Copier l'essai précédent” dans le menu Édition, ou cliquez sur le bouton rouge en maintenant enfoncée l'une des touches ⇧, ⌃ ou ⌥.\r"
+    //% "Pour recopier l'essai précédent sur la rangée en cours, choisissez “Copier l'essai précédent” dans le menu Édition, ou cliquez sur le bouton rouge en maintenant enfoncée l'une des touches Maj (Shift), Ctrl ou Alt.\r"
     //% "Si vous maintenez l'une de ces touches en validant un essai, celui-ci est en plus recopié sur la rangée suivante.\r"
     //% "Vous pouvez réorganiser à votre guise les pions de la pioche, par exemple en plaçant en haut les couleurs qui ne peuvent pas faire partie de la combinaison et en bas celles qui en font partie à coup sûr.\r"
-    //% "Enfin, un clic sur un trou de la rangée en cours en maintenant ⇧, ⌃ ou ⌥ y pose une coche (un second clic l'enlève), pour noter par exemple qu'un pion est sûrement bien placé.\r"
+    //% "Enfin, un clic sur un trou de la rangée en cours en maintenant Maj, Ctrl ou Alt y pose une coche (un second clic l'enlève), pour noter par exemple qu'un pion est sûrement bien placé.\r"
     //% " \r"
     //% "Validez votre essai en cliquant sur le bouton vert. L'ordinateur vous répond alors avec des fiches :\r"
     //% "- une fiche blanche pour chaque pion de la bonne couleur mais mal placé ;\r"
@@ -520,7 +536,7 @@ QString Infos_Texte(const QString& langue)
     //% " \r"
     //% "La partie en cours est restaurée automatiquement à chaque lancement du programme. Vous pouvez aussi enregistrer une partie à tout moment avec la commande “Enregistrer partie…” du menu Fichier, pour la reprendre plus tard avec “Charger partie…”.\r"
     //% " \r"
-    //% "Mode test : si vous maintenez les touches ⌃ et ⌥ en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
+    //% "Mode test : si vous maintenez les touches Ctrl et Alt en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
     //% " \r"
     //% "La commande “Créer combinaison” du menu Fichier lance une nouvelle partie dont la combinaison est votre essai en cours, qui doit respecter les règles du niveau choisi, ou la même combinaison si la partie est terminée. Vous pouvez ainsi la faire jouer à une autre personne, ou enregistrer la partie et l'envoyer à un ami.\r"
     //% " \r"
@@ -547,10 +563,10 @@ QString Infos_Texte(const QString& langue)
                                 "Vous disposez de 16 essais pour trouver la combinaison. Chaque essai se compose en faisant glisser les pions de la pioche, à droite du plateau, et en les déposant dans les trous de la rangée en cours.\r"
                                 "Pour intervertir deux pions de la rangée, déplacez l'un sur l'autre. Pour changer la couleur d'un pion, déposez simplement un nouveau pion par-dessus.\r"
                                 "Pour retirer un pion, faites-le glisser n'importe où en dehors de la rangée et relâchez-le. Le bouton rouge “Effacer” vide toute la rangée en cours.\r"
-                                "Pour recopier l'essai précédent sur la rangée en cours, choisissez “Copier l'essai précédent” dans le menu Édition, ou cliquez sur le bouton rouge en maintenant enfoncée l'une des touches ⇧, ⌃ ou ⌥.\r"
+                                "Pour recopier l'essai précédent sur la rangée en cours, choisissez “Copier l'essai précédent” dans le menu Édition, ou cliquez sur le bouton rouge en maintenant enfoncée l'une des touches Maj (Shift), Ctrl ou Alt.\r"
                                 "Si vous maintenez l'une de ces touches en validant un essai, celui-ci est en plus recopié sur la rangée suivante.\r"
                                 "Vous pouvez réorganiser à votre guise les pions de la pioche, par exemple en plaçant en haut les couleurs qui ne peuvent pas faire partie de la combinaison et en bas celles qui en font partie à coup sûr.\r"
-                                "Enfin, un clic sur un trou de la rangée en cours en maintenant ⇧, ⌃ ou ⌥ y pose une coche (un second clic l'enlève), pour noter par exemple qu'un pion est sûrement bien placé.\r"
+                                "Enfin, un clic sur un trou de la rangée en cours en maintenant Maj, Ctrl ou Alt y pose une coche (un second clic l'enlève), pour noter par exemple qu'un pion est sûrement bien placé.\r"
                                 " \r"
                                 "Validez votre essai en cliquant sur le bouton vert. L'ordinateur vous répond alors avec des fiches :\r"
                                 "- une fiche blanche pour chaque pion de la bonne couleur mais mal placé ;\r"
@@ -566,7 +582,7 @@ QString Infos_Texte(const QString& langue)
                                 " \r"
                                 "La partie en cours est restaurée automatiquement à chaque lancement du programme. Vous pouvez aussi enregistrer une partie à tout moment avec la commande “Enregistrer partie…” du menu Fichier, pour la reprendre plus tard avec “Charger partie…”.\r"
                                 " \r"
-                                "Mode test : si vous maintenez les touches ⌃ et ⌥ en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
+                                "Mode test : si vous maintenez les touches Ctrl et Alt en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
                                 " \r"
                                 "La commande “Créer combinaison” du menu Fichier lance une nouvelle partie dont la combinaison est votre essai en cours, qui doit respecter les règles du niveau choisi, ou la même combinaison si la partie est terminée. Vous pouvez ainsi la faire jouer à une autre personne, ou enregistrer la partie et l'envoyer à un ami.\r"
                                 " \r"
