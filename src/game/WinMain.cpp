@@ -156,7 +156,7 @@ void WinMain::Event_Open()
     show();
 
     if (restauree) {
-        if (!app->DejaDonne)
+        if (!app->DejaDonne && app->AvecDon)
             RappelDon();
     } else {
         MontrerAPropos();

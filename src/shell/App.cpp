@@ -24,6 +24,7 @@ App::App(int& argc, char** argv)
     setDesktopFileName(QStringLiteral(PIONCODE_APP_ID));
     DossierPrefSysteme = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     DossierApplication = QCoreApplication::applicationDirPath();
+    AvecDon = PIONCODE_DONATION;
     SortieImmediate = [](int statut) { std::_Exit(statut); };
 
     // The session manager asks for the data before it ends the session (and also when it

@@ -172,6 +172,8 @@ void WinMain::AddMenuHandlers()
             dansMenu->addSeparator();
             break;
         case EntreeMenu::Commande: {
+            if (!App::instance()->AvecDon && e.action == &WinMain::_FichierDon_Action)
+                break;
             QAction* a = ajouter(e.nom, e.texte(QString()), raccourci, e.role);
             a->setCheckable(e.cochable);
             connect(a, &QAction::triggered, this, [this, action = e.action]() { (this->*action)(); });

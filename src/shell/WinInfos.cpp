@@ -177,10 +177,13 @@ WinInfos::WinInfos(WinMain* principale)
     liens->addStretch(1);
     liens->addWidget(Email2);
 
+    // A build without donations shows neither button nor the band they take.
+    const bool avecDon = App::instance() == nullptr || App::instance()->AvecDon;
     auto* dons = new QHBoxLayout;
     dons->addWidget(BevButtDejDon);
     dons->addStretch(1);
     dons->addWidget(BevButtDon);
+    BevButtDon->setVisible(avecDon);
 
     auto* bas = new QHBoxLayout;
     bas->addWidget(CanvDevLogo, 0, Qt::AlignVCenter);
@@ -198,8 +201,12 @@ WinInfos::WinInfos(WinMain* principale)
     colonne->addWidget(TexteInfo, 1);
     colonne->addSpacing(EcartAvantLiens);
     colonne->addLayout(liens);
-    colonne->addSpacing(EcartAvantDon);
-    colonne->addLayout(dons);
+    if (avecDon) {
+        colonne->addSpacing(EcartAvantDon);
+        colonne->addLayout(dons);
+    } else {
+        delete dons;
+    }
     colonne->addSpacing(EcartAvantOk);
     colonne->addLayout(bas);
 
