@@ -157,7 +157,8 @@ QString NomCapot(const DragCanvas& toile, JeuDuPlateau& jeu)
 {
     const qint16 n = toile.PicIDNo(static_cast<qint16>(IdSprite::Capot));
     const bool enPlace = n >= 0 && toile.mPics.at(n).x == Geometrie::XCapot && toile.mPics.at(n).y == Geometrie::YCapotFerme;
-    if (enPlace && !jeu.partieFinie())
+    // The end of a game opens the hood; in test mode it may be left anywhere.
+    if (enPlace)
         return Localisation::Acc_CapotFerme();
     return remplir(Localisation::Acc_Combinaison(), {TexteCombinaison(jeu)});
 }

@@ -42,7 +42,8 @@ QString NomRangee(JeuDuPlateau& jeu, int coup);
 QString NomTrou(JeuDuPlateau& jeu, int coup, int colonne);
 // "Couleur 1 : rouge": the pawn that digit key rang + 1 chooses.
 QString NomPionPioche(JeuDuPlateau& jeu, int rang);
-// The hood over the code, or the code when the hood has left its place.
+// The hood over the code, or the code once the hood has left its place (opened at the
+// end of a game, or moved).
 QString NomCapot(const DragCanvas& toile, JeuDuPlateau& jeu);
 
 // What the control window shows: the row being composed and the answer it would get.
