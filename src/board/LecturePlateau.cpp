@@ -37,9 +37,9 @@ QString nombre(int n)
 QString texteNiveau(qint16 niveau)
 {
     switch (niveau) {
-    case 0: return Localisation::Menu_OptNivDebutant();
-    case 1: return Localisation::Menu_OptNivNormal();
-    case 2: return Localisation::Menu_OptNivExpert();
+    case Nombres::Debutant: return Localisation::Menu_OptNivDebutant();
+    case Nombres::Normal: return Localisation::Menu_OptNivNormal();
+    case Nombres::Expert: return Localisation::Menu_OptNivExpert();
     default: return QString();
     }
 }
