@@ -79,6 +79,9 @@ public:
 
     // Events (processEvents) really handled while the program waits; off by default.
     bool traiterVraimentEvenements = false;
+    // Called at every tick the program waits, the clock already moved on: a player
+    // acting while the board is busy.
+    std::function<void()> surAttente;
 
     // A screen reader listens; off by default. What the program tells it, in order, with
     // the interface concerned and its name at that moment.
