@@ -133,6 +133,44 @@ const Cle Cles[] = {
      " \r"
      "Merci beaucoup."},
     {"Localisation.Infos_Texte", &Localisation::Infos_Texte, nullptr},
+    {"Localisation.Acc_Rouge", &Localisation::Acc_Rouge, u"rouge"},
+    {"Localisation.Acc_Orange", &Localisation::Acc_Orange, u"orange"},
+    {"Localisation.Acc_Jaune", &Localisation::Acc_Jaune, u"jaune"},
+    {"Localisation.Acc_VertClair", &Localisation::Acc_VertClair, u"vert clair"},
+    {"Localisation.Acc_VertFonce", &Localisation::Acc_VertFonce, u"vert foncé"},
+    {"Localisation.Acc_Turquoise", &Localisation::Acc_Turquoise, u"turquoise"},
+    {"Localisation.Acc_Bleu", &Localisation::Acc_Bleu, u"bleu"},
+    {"Localisation.Acc_Violet", &Localisation::Acc_Violet, u"violet"},
+    {"Localisation.Acc_Rose", &Localisation::Acc_Rose, u"rose"},
+    {"Localisation.Acc_Marron", &Localisation::Acc_Marron, u"marron"},
+    {"Localisation.Acc_Blanc", &Localisation::Acc_Blanc, u"blanc"},
+    {"Localisation.Acc_Noir", &Localisation::Acc_Noir, u"noir"},
+    {"Localisation.Acc_Vide", &Localisation::Acc_Vide, u"vide"},
+    {"Localisation.Acc_Coche", &Localisation::Acc_Coche, u"¿% (coché)"},
+    {"Localisation.Acc_UneNoire", &Localisation::Acc_UneNoire, u"1 noire"},
+    {"Localisation.Acc_Noires", &Localisation::Acc_Noires, u"¿% noires"},
+    {"Localisation.Acc_UneBlanche", &Localisation::Acc_UneBlanche, u"1 blanche"},
+    {"Localisation.Acc_Blanches", &Localisation::Acc_Blanches, u"¿% blanches"},
+    {"Localisation.Acc_AucuneFiche", &Localisation::Acc_AucuneFiche, u"aucune fiche"},
+    {"Localisation.Acc_Rangee", &Localisation::Acc_Rangee, u"Rangée ¿%"},
+    {"Localisation.Acc_RangeeEnCours", &Localisation::Acc_RangeeEnCours, u"Rangée ¿%, en cours : ¿%"},
+    {"Localisation.Acc_RangeeJouee", &Localisation::Acc_RangeeJouee, u"Rangée ¿% : ¿%. Réponse : ¿%"},
+    {"Localisation.Acc_Trou", &Localisation::Acc_Trou, u"Rangée ¿%, trou ¿%, ¿%"},
+    {"Localisation.Acc_Pioche", &Localisation::Acc_Pioche, u"Pioche"},
+    {"Localisation.Acc_CouleurPioche", &Localisation::Acc_CouleurPioche, u"Couleur ¿% : ¿%"},
+    {"Localisation.Acc_Valider", &Localisation::Acc_Valider, u"Valider"},
+    {"Localisation.Acc_Effacer", &Localisation::Acc_Effacer, u"Effacer"},
+    {"Localisation.Acc_CapotFerme", &Localisation::Acc_CapotFerme, u"Capot : la combinaison est cachée"},
+    {"Localisation.Acc_Combinaison", &Localisation::Acc_Combinaison, u"Combinaison : ¿%"},
+    {"Localisation.Acc_Triche", &Localisation::Acc_Triche, u"Image de triche"},
+    {"Localisation.Acc_NouvellePartie", &Localisation::Acc_NouvellePartie, u"Nouvelle partie : ¿%, ¿% couleurs, niveau ¿%"},
+    {"Localisation.Acc_ReponseRangee", &Localisation::Acc_ReponseRangee, u"Rangée ¿% : ¿%"},
+    {"Localisation.Acc_GagneUnCoup", &Localisation::Acc_GagneUnCoup, u"Gagné du premier coup !"},
+    {"Localisation.Acc_Gagne", &Localisation::Acc_Gagne, u"Gagné en ¿% coups !"},
+    {"Localisation.Acc_Perdu", &Localisation::Acc_Perdu, u"Perdu ! La combinaison était : ¿%."},
+    {"Localisation.Acc_Abandon", &Localisation::Acc_Abandon, u"Partie abandonnée. La combinaison était : ¿%."},
+    {"Localisation.Acc_Controle", &Localisation::Acc_Controle, u"Rangée en cours : ¿%. Réponse : ¿%"},
+    {"Localisation.Acc_ControleVide", &Localisation::Acc_ControleVide, u"Aucune rangée en cours"},
 };
 
 constexpr int NombreCles = int(std::size(Cles));
@@ -161,9 +199,11 @@ const QStringList MemesMots = {
 };
 
 const QList<Langue> Langues = {
-    {"de", u"„", u"“", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+    {"de", u"„", u"“", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
+                                              QStringLiteral("Localisation.Acc_Orange")}},
     {"en", u"“", u"”", MemesMots + QStringList{QStringLiteral("Localisation.Menu_Options"), QStringLiteral("Localisation.Menu_OptNivNormal"),
-                                              QStringLiteral("Localisation.Menu_OptNivExpert"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+                                              QStringLiteral("Localisation.Menu_OptNivExpert"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
+                                              QStringLiteral("Localisation.Acc_Orange"), QStringLiteral("Localisation.Acc_Turquoise")}},
     {"es", u"«", u"»", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
     {"it", u"«", u"»", MemesMots},
 };
@@ -780,7 +820,7 @@ void TestLocalisation::chaqueTableEtLeModuleOntLesMemesCles()
     QStringList liste;
     for (const Cle& c : Cles)
         liste.append(QLatin1String(c.id));
-    QCOMPARE(liste.size(), 76);
+    QCOMPARE(liste.size(), 114);
     QCOMPARE(QSet<QString>(liste.begin(), liste.end()).size(), liste.size());
 
     QCOMPARE(clesDuModule(), liste);

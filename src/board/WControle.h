@@ -58,6 +58,8 @@ public:
     // Pawn column k (0 to 5): a pawn or the empty hole.
     void DessinerPion(int k, const Image& image);
     void Rafraichir();
+    // What the picture shows, in words, for assistive technology.
+    void DecrireRangee(const QString& texte);
 
     // Where slot s and column k are drawn in BufferWCtrl.
     static QPoint CoinFiche(int s);

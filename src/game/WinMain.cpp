@@ -45,7 +45,8 @@ WinMain::WinMain(QWidget* parent)
     CanvPlateau = new DragCanvas(this);
     CanvPlateau->setJeu(this);
     CanvPlateau->setObjectName(QStringLiteral("CanvPlateau"));
-    CanvPlateau->setFocusPolicy(Qt::NoFocus);
+    // The board takes the keyboard, so that a screen reader follows the focus ring on it.
+    CanvPlateau->setFocusPolicy(Qt::StrongFocus);
     CanvPlateau->setFixedSize(Largeur, Hauteur);
     setCentralWidget(CanvPlateau);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -601,4 +601,234 @@ QString Infos_Texte(const QString& langue)
                  langue);
 }
 
+// Read by assistive technology.
+
+QString Acc_Rouge(const QString& langue)
+{
+    //% "rouge"
+    return texte("Localisation.Acc_Rouge", QStringLiteral("rouge"), langue);
+}
+
+QString Acc_Orange(const QString& langue)
+{
+    //% "orange"
+    return texte("Localisation.Acc_Orange", QStringLiteral("orange"), langue);
+}
+
+QString Acc_Jaune(const QString& langue)
+{
+    //% "jaune"
+    return texte("Localisation.Acc_Jaune", QStringLiteral("jaune"), langue);
+}
+
+QString Acc_VertClair(const QString& langue)
+{
+    //% "vert clair"
+    return texte("Localisation.Acc_VertClair", QStringLiteral("vert clair"), langue);
+}
+
+QString Acc_VertFonce(const QString& langue)
+{
+    //% "vert foncé"
+    return texte("Localisation.Acc_VertFonce", QStringLiteral("vert foncé"), langue);
+}
+
+QString Acc_Turquoise(const QString& langue)
+{
+    //% "turquoise"
+    return texte("Localisation.Acc_Turquoise", QStringLiteral("turquoise"), langue);
+}
+
+QString Acc_Bleu(const QString& langue)
+{
+    //% "bleu"
+    return texte("Localisation.Acc_Bleu", QStringLiteral("bleu"), langue);
+}
+
+QString Acc_Violet(const QString& langue)
+{
+    //% "violet"
+    return texte("Localisation.Acc_Violet", QStringLiteral("violet"), langue);
+}
+
+QString Acc_Rose(const QString& langue)
+{
+    //% "rose"
+    return texte("Localisation.Acc_Rose", QStringLiteral("rose"), langue);
+}
+
+QString Acc_Marron(const QString& langue)
+{
+    //% "marron"
+    return texte("Localisation.Acc_Marron", QStringLiteral("marron"), langue);
+}
+
+QString Acc_Blanc(const QString& langue)
+{
+    //% "blanc"
+    return texte("Localisation.Acc_Blanc", QStringLiteral("blanc"), langue);
+}
+
+QString Acc_Noir(const QString& langue)
+{
+    //% "noir"
+    return texte("Localisation.Acc_Noir", QStringLiteral("noir"), langue);
+}
+
+QString Acc_Vide(const QString& langue)
+{
+    //% "vide"
+    return texte("Localisation.Acc_Vide", QStringLiteral("vide"), langue);
+}
+
+QString Acc_Coche(const QString& langue)
+{
+    //% "¿% (coché)"
+    return texte("Localisation.Acc_Coche", QStringLiteral("¿% (coché)"), langue);
+}
+
+QString Acc_UneNoire(const QString& langue)
+{
+    //% "1 noire"
+    return texte("Localisation.Acc_UneNoire", QStringLiteral("1 noire"), langue);
+}
+
+QString Acc_Noires(const QString& langue)
+{
+    //% "¿% noires"
+    return texte("Localisation.Acc_Noires", QStringLiteral("¿% noires"), langue);
+}
+
+QString Acc_UneBlanche(const QString& langue)
+{
+    //% "1 blanche"
+    return texte("Localisation.Acc_UneBlanche", QStringLiteral("1 blanche"), langue);
+}
+
+QString Acc_Blanches(const QString& langue)
+{
+    //% "¿% blanches"
+    return texte("Localisation.Acc_Blanches", QStringLiteral("¿% blanches"), langue);
+}
+
+QString Acc_AucuneFiche(const QString& langue)
+{
+    //% "aucune fiche"
+    return texte("Localisation.Acc_AucuneFiche", QStringLiteral("aucune fiche"), langue);
+}
+
+QString Acc_Rangee(const QString& langue)
+{
+    //% "Rangée ¿%"
+    return texte("Localisation.Acc_Rangee", QStringLiteral("Rangée ¿%"), langue);
+}
+
+QString Acc_RangeeEnCours(const QString& langue)
+{
+    //% "Rangée ¿%, en cours : ¿%"
+    return texte("Localisation.Acc_RangeeEnCours", QStringLiteral("Rangée ¿%, en cours : ¿%"), langue);
+}
+
+QString Acc_RangeeJouee(const QString& langue)
+{
+    //% "Rangée ¿% : ¿%. Réponse : ¿%"
+    return texte("Localisation.Acc_RangeeJouee", QStringLiteral("Rangée ¿% : ¿%. Réponse : ¿%"), langue);
+}
+
+QString Acc_Trou(const QString& langue)
+{
+    //% "Rangée ¿%, trou ¿%, ¿%"
+    return texte("Localisation.Acc_Trou", QStringLiteral("Rangée ¿%, trou ¿%, ¿%"), langue);
+}
+
+QString Acc_Pioche(const QString& langue)
+{
+    //% "Pioche"
+    return texte("Localisation.Acc_Pioche", QStringLiteral("Pioche"), langue);
+}
+
+QString Acc_CouleurPioche(const QString& langue)
+{
+    //% "Couleur ¿% : ¿%"
+    return texte("Localisation.Acc_CouleurPioche", QStringLiteral("Couleur ¿% : ¿%"), langue);
+}
+
+QString Acc_Valider(const QString& langue)
+{
+    //% "Valider"
+    return texte("Localisation.Acc_Valider", QStringLiteral("Valider"), langue);
+}
+
+QString Acc_Effacer(const QString& langue)
+{
+    //% "Effacer"
+    return texte("Localisation.Acc_Effacer", QStringLiteral("Effacer"), langue);
+}
+
+QString Acc_CapotFerme(const QString& langue)
+{
+    //% "Capot : la combinaison est cachée"
+    return texte("Localisation.Acc_CapotFerme", QStringLiteral("Capot : la combinaison est cachée"), langue);
+}
+
+QString Acc_Combinaison(const QString& langue)
+{
+    //% "Combinaison : ¿%"
+    return texte("Localisation.Acc_Combinaison", QStringLiteral("Combinaison : ¿%"), langue);
+}
+
+QString Acc_Triche(const QString& langue)
+{
+    //% "Image de triche"
+    return texte("Localisation.Acc_Triche", QStringLiteral("Image de triche"), langue);
+}
+
+QString Acc_NouvellePartie(const QString& langue)
+{
+    //% "Nouvelle partie : ¿%, ¿% couleurs, niveau ¿%"
+    return texte("Localisation.Acc_NouvellePartie", QStringLiteral("Nouvelle partie : ¿%, ¿% couleurs, niveau ¿%"), langue);
+}
+
+QString Acc_ReponseRangee(const QString& langue)
+{
+    //% "Rangée ¿% : ¿%"
+    return texte("Localisation.Acc_ReponseRangee", QStringLiteral("Rangée ¿% : ¿%"), langue);
+}
+
+QString Acc_GagneUnCoup(const QString& langue)
+{
+    //% "Gagné du premier coup !"
+    return texte("Localisation.Acc_GagneUnCoup", QStringLiteral("Gagné du premier coup !"), langue);
+}
+
+QString Acc_Gagne(const QString& langue)
+{
+    //% "Gagné en ¿% coups !"
+    return texte("Localisation.Acc_Gagne", QStringLiteral("Gagné en ¿% coups !"), langue);
+}
+
+QString Acc_Perdu(const QString& langue)
+{
+    //% "Perdu ! La combinaison était : ¿%."
+    return texte("Localisation.Acc_Perdu", QStringLiteral("Perdu ! La combinaison était : ¿%."), langue);
+}
+
+QString Acc_Abandon(const QString& langue)
+{
+    //% "Partie abandonnée. La combinaison était : ¿%."
+    return texte("Localisation.Acc_Abandon", QStringLiteral("Partie abandonnée. La combinaison était : ¿%."), langue);
+}
+
+QString Acc_Controle(const QString& langue)
+{
+    //% "Rangée en cours : ¿%. Réponse : ¿%"
+    return texte("Localisation.Acc_Controle", QStringLiteral("Rangée en cours : ¿%. Réponse : ¿%"), langue);
+}
+
+QString Acc_ControleVide(const QString& langue)
+{
+    //% "Aucune rangée en cours"
+    return texte("Localisation.Acc_ControleVide", QStringLiteral("Aucune rangée en cours"), langue);
+}
+
 }

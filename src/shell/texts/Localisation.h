@@ -95,4 +95,45 @@ QString Infos_StTextCopRight(const QString& langue = QString());
 QString Infos_Text_Don(const QString& langue = QString());
 QString Infos_Texte(const QString& langue = QString());
 
+// What a screen reader says of the board and the control window: the colours of the
+// pawns (by pawn value, 0 to 11), the rows, answers, buttons, hood and the end of a game.
+QString Acc_Rouge(const QString& langue = QString());
+QString Acc_Orange(const QString& langue = QString());
+QString Acc_Jaune(const QString& langue = QString());
+QString Acc_VertClair(const QString& langue = QString());
+QString Acc_VertFonce(const QString& langue = QString());
+QString Acc_Turquoise(const QString& langue = QString());
+QString Acc_Bleu(const QString& langue = QString());
+QString Acc_Violet(const QString& langue = QString());
+QString Acc_Rose(const QString& langue = QString());
+QString Acc_Marron(const QString& langue = QString());
+QString Acc_Blanc(const QString& langue = QString());
+QString Acc_Noir(const QString& langue = QString());
+QString Acc_Vide(const QString& langue = QString());
+QString Acc_Coche(const QString& langue = QString());
+QString Acc_UneNoire(const QString& langue = QString());
+QString Acc_Noires(const QString& langue = QString());
+QString Acc_UneBlanche(const QString& langue = QString());
+QString Acc_Blanches(const QString& langue = QString());
+QString Acc_AucuneFiche(const QString& langue = QString());
+QString Acc_Rangee(const QString& langue = QString());
+QString Acc_RangeeEnCours(const QString& langue = QString());
+QString Acc_RangeeJouee(const QString& langue = QString());
+QString Acc_Trou(const QString& langue = QString());
+QString Acc_Pioche(const QString& langue = QString());
+QString Acc_CouleurPioche(const QString& langue = QString());
+QString Acc_Valider(const QString& langue = QString());
+QString Acc_Effacer(const QString& langue = QString());
+QString Acc_CapotFerme(const QString& langue = QString());
+QString Acc_Combinaison(const QString& langue = QString());
+QString Acc_Triche(const QString& langue = QString());
+QString Acc_NouvellePartie(const QString& langue = QString());
+QString Acc_ReponseRangee(const QString& langue = QString());
+QString Acc_GagneUnCoup(const QString& langue = QString());
+QString Acc_Gagne(const QString& langue = QString());
+QString Acc_Perdu(const QString& langue = QString());
+QString Acc_Abandon(const QString& langue = QString());
+QString Acc_Controle(const QString& langue = QString());
+QString Acc_ControleVide(const QString& langue = QString());
+
 }
