@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the seed corpus of the fuzz targets: resume files and saved games of every
+// board, colour count and level, made by the program's own writer from games played by
+// its own rules, and the damaged files the reader must refuse or mend.
+// Usage: fuzz_graines <corpus folder>   (then commit what changed in fuzz/corpus/)
+#include "game/Nombres.h"
+#include "game/Regles.h"
+#include "persistence/FormatPrefs.h"
+#include "board/Geometrie.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTime>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <random>
+
+namespace {
+
+using FormatPrefs::Contenu;
+using FormatPrefs::Partie;
+using Nombres::NbColonnes;
+using Nombres::NbEssais;
+
+bool ecrire(const QString& dossier, const QString& nom, const QByteArray& octets)
+{
+    QDir().mkpath(dossier);
+    QFile f(QDir(dossier).filePath(nom));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
+        return false;
+    }
+    return true;
+}
+
+enum class Etat { Nouvelle, EnCours, Gagnee, Perdue };
+
+// A game as the program leaves it in the file: the code drawn by the level's rule, the
+// rows played before the current one scored and their pegs shuffled, the current row
+// half composed with its live answer, the pick area where the pawns were put.
+Contenu partieJouee(int trous, int couleurs, int niveau, Etat etat, std::mt19937& g)
+{
+    Contenu c;
+    c.DateDuJour = QDateTime(QDate(2026, 12, 12), QTime(21, 4, 7));
+    c.DejaDonne = niveau == 1;
+    c.AutoCheckUpdt = trous == 6;
+    c.VolSon = static_cast<qint16>(20 * niveau + couleurs);
+    c.fenetre = QRect(120 + 10 * couleurs, 80, 400, 520);
+    c.WinCtrlOpen = etat == Etat::EnCours && niveau == 2;
+    c.FichPartie = niveau == 0 ? QString() : QStringLiteral("/:home:anne:Documents:Partie %1.pioncode").arg(couleurs);
+    c.NbTrous = static_cast<qint16>(trous);
+    c.NbCouleurs = static_cast<qint16>(couleurs);
+    c.NoNiveau = static_cast<qint16>(niveau);
+    c.Sfx = couleurs != 10;
+    c.NoSkin = static_cast<qint16>(couleurs / 2 - 1 + niveau) % 6;
+    c.NoPawn = static_cast<qint16>(trous == 4 ? 1 : 0);
+
+    Partie& p = c.partie;
+    for (int i = 0; i < Nombres::NbCouleursMax; ++i)
+        p.CoulPions[i] = static_cast<qint16>(i);
+    std::shuffle(p.CoulPions.begin(), p.CoulPions.end(), g);
+    std::uniform_int_distribution<int> couleur(0, couleurs - 1);
+    const auto pion = [&] { return p.CoulPions[couleur(g)]; };
+
+    // The code: all different at Débutant, repeats at Normal, holes too at Expert.
+    QList<qint16> restantes(p.CoulPions.begin(), p.CoulPions.begin() + couleurs);
+    std::shuffle(restantes.begin(), restantes.end(), g);
+    for (int col = 0; col < NbColonnes; ++col) {
+        if (!Nombres::ColonneUtilisee(col, trous))
+            p.Combinaison[col] = Nombres::Inutilisee;
+        else if (niveau == 0)
+            p.Combinaison[col] = restantes.takeFirst();
+        else if (niveau == 2 && col % 3 == 1)
+            p.Combinaison[col] = Nombres::Trou;
+        else
+            p.Combinaison[col] = pion();
+    }
+
+    for (int k = 0; k < NbEssais; ++k) {
+        for (int col = 0; col < NbColonnes; ++col) {
+            const qint16 v = Nombres::ColonneUtilisee(col, trous) ? Nombres::Trou : Nombres::Inutilisee;
+            p.Essai[col][k] = v;
+            p.EssaiReponse[col][k] = v;
+        }
+    }
+    const int joues = etat == Etat::Nouvelle ? 0 : etat == Etat::EnCours ? 5 : etat == Etat::Gagnee ? 9 : NbEssais;
+    const auto marquer = [&](int k) {
+        Regles::Ligne essai{};
+        for (int col = 0; col < NbColonnes; ++col)
+            essai[col] = p.Essai[col][k];
+        const Regles::Ligne pegs = Regles::Melanger(Regles::Evaluer(essai, p.Combinaison).pegs, false, g);
+        for (int s = 0; s < NbColonnes; ++s)
+            p.EssaiReponse[s][k] = pegs[s];
+    };
+    for (int k = 0; k < joues; ++k) {
+        const bool gagnant = etat == Etat::Gagnee && k == joues - 1;
+        for (int col = 0; col < NbColonnes; ++col) {
+            if (Nombres::ColonneUtilisee(col, trous))
+                p.Essai[col][k] = gagnant ? p.Combinaison[col] : pion();
+        }
+        marquer(k);
+    }
+    p.NoCoup = static_cast<qint16>(std::min(joues, NbEssais - 1));
+    if (etat == Etat::Gagnee)
+        p.NoCoup = static_cast<qint16>(joues - 1);
+    if (etat == Etat::EnCours) {
+        // Two pawns of the current row put down, and a check mark.
+        const int premiere = trous == 4 ? 1 : 0;
+        p.Essai[premiere][p.NoCoup] = pion();
+        p.Essai[premiere + 2][p.NoCoup] = pion();
+        marquer(p.NoCoup);
+        p.CasesChecked[premiere + 1] = true;
+    }
+    p.Gagne = etat == Etat::Gagnee;
+    p.Perdu = etat == Etat::Perdue;
+    p.JoueurAtriche = etat == Etat::Perdue && niveau == 2;
+
+    // Where the pawns lie in the pick area, as the board lists them.
+    std::uniform_int_distribution<int> decalage(0, 9);
+    const int lignes = couleurs / 2;
+    for (int i = 1; i <= lignes; ++i) {
+        for (int j = 1; j <= 2; ++j) {
+            const qint16 v = p.CoulPions[(i - 1) + (j - 1) * lignes];
+            p.CoordPionsPioch << QStringLiteral("%1,%2,%3").arg(v).arg(Geometrie::XPioche(j) + decalage(g)).arg(
+                                     Geometrie::YPioche(i) + decalage(g));
+        }
+    }
+    return c;
+}
+
+QByteArray remplacerLigne(const QByteArray& fichier, const QByteArray& cle, const QByteArray& ligne)
+{
+    QList<QByteArray> lignes = fichier.split('\n');
+    for (QByteArray& l : lignes) {
+        if (l.startsWith(cle + " :@: "))
+            l = ligne;
+    }
+    return lignes.join('\n');
+}
+
+bool fichiersPrefs(const QString& dossier)
+{
+    std::mt19937 g(2026);
+    bool ok = true;
+    const char* const nomsEtats[] = {"new", "playing", "won", "lost"};
+    int n = 0;
+    QByteArray exemple;
+    for (int trous : Nombres::ValeursTrous) {
+        for (int couleurs : Nombres::ValeursCouleurs) {
+            for (int niveau = 0; niveau < Nombres::NbNiveaux; ++niveau, ++n) {
+                const Etat etat = static_cast<Etat>(n % 4);
+                const QByteArray f = FormatPrefs::Ecrire(partieJouee(trous, couleurs, niveau, etat, g));
+                // A seed of a sound game that the reader refused would say the seeds are wrong.
+                std::optional<Partie> lue = FormatPrefs::Lire(f).partie;
+                if (!lue || !FormatPrefs::VerifierPartie(*lue, static_cast<qint16>(trous), static_cast<qint16>(couleurs),
+                                                         static_cast<qint16>(niveau))) {
+                    std::fprintf(stderr, "game %d refused by the reader\n", n);
+                    ok = false;
+                }
+                ok &= ecrire(dossier, QStringLiteral("game-%1-holes-%2-colours-level-%3-%4").arg(trous).arg(couleurs).arg(niveau).arg(
+                                          QLatin1String(nomsEtats[static_cast<int>(etat)])),
+                             f);
+                if (trous == 6 && couleurs == 8 && niveau == 1)
+                    exemple = f;
+            }
+        }
+    }
+
+    // Damaged and edited files: what the reader refuses, mends or reads as it must.
+    QList<QByteArray> lignes = exemple.split('\n');
+    lignes.removeLast();  // after the last end of line
+    const auto sans = [&lignes](int i) {
+        QList<QByteArray> l = lignes;
+        l.removeAt(i);
+        return l.join('\n') + '\n';
+    };
+    struct Abime {
+        const char* nom;
+        QByteArray octets;
+    };
+    QByteArray crlf = exemple;
+    crlf.replace("\n", "\r\n");
+    QByteArray cr = exemple;
+    cr.replace("\n", "\r");
+    QByteArray octetAbime = exemple;
+    octetAbime.replace("Nb Couleurs", "Nb Coul\xC3\x28urs");
+    const QList<Abime> abimes{
+        {"damaged-last-row-lost", sans(lignes.size() - 1)},
+        {"damaged-cut-in-a-row", exemple.left(exemple.size() - 20)},
+        {"damaged-code-line-lost", sans(20)},
+        {"damaged-colour-line-11-fields", remplacerLigne(exemple, "Couleurs Pions", "Couleurs Pions :@: 0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10")},
+        {"damaged-colour-twice", remplacerLigne(exemple, "Couleurs Pions", "Couleurs Pions :@: 0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t10")},
+        {"damaged-checked-5-fields", remplacerLigne(exemple, "Cases Checked", "Cases Checked :@: True\tFalse\tFalse\tFalse\tFalse")},
+        {"damaged-no-coup-16", remplacerLigne(exemple, "No Coup", "No Coup :@: 16")},
+        {"damaged-board-5-holes", remplacerLigne(exemple, "Nb Trous", "Nb Trous :@: 5")},
+        {"damaged-pick-area-short", remplacerLigne(exemple, "Coord Pions Pioche", "Coord Pions Pioche :@: 3,210,20\t4,240,20")},
+        {"damaged-marker-false", remplacerLigne(exemple, "Positions Pions", "Positions Pions :@: False")},
+        {"damaged-utf8-byte", octetAbime},
+        {"damaged-utf16", QByteArray("\xFF\xFE" "D\0a\0t\0e\0", 10)},
+        {"edited-crlf", crlf},
+        {"edited-cr", cr},
+        {"edited-bom", "\xEF\xBB\xBF" + exemple},
+        {"edited-vol-son-150", remplacerLigne(exemple, "Vol Son", "Vol Son :@: 150")},
+        {"edited-window-10-20", remplacerLigne(exemple, "Fenetre Win", "Fenetre Win :@: 10,20,400,520")},
+        {"edited-separator-in-value", remplacerLigne(exemple, "Fichier Partie", "Fichier Partie :@: /:tmp:a :@: b.pioncode")},
+        {"edited-date-summer-gap", remplacerLigne(exemple, "Date Launch", "Date Launch :@: 2024-03-31 02:30:00")},
+        {"edited-settings-only", "Vol Son :@: 35\nNb Trous :@: 6\nNo Skin :@: 4\nOption Sons :@: False\n"},
+    };
+    for (const Abime& a : abimes)
+        ok &= ecrire(dossier, QLatin1String(a.nom), a.octets);
+    return ok;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const QString corpus = QString::fromLocal8Bit(argv[1]);
+    bool ok = fichiersPrefs(corpus + QStringLiteral("/formatprefs"));
+    return ok ? 0 : 1;
+}
