@@ -156,6 +156,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (!l.lisible)
         return 0;
 
+    // The settings the program takes from a file are ones it has: six skins, two pawn sets.
+    exiger(!l.VolSon || (*l.VolSon >= 0 && *l.VolSon <= 100), "the volume is from 0 to 100");
+    exiger(!l.NoSkin || (*l.NoSkin >= 0 && *l.NoSkin <= 5), "one of the six skins");
+    exiger(!l.NoPawn || *l.NoPawn == 0 || *l.NoPawn == 1, "one of the two pawn sets");
+    exiger(!l.NbTrous || *l.NbTrous == 4 || *l.NbTrous == 6, "a board of 4 or 6 holes");
+    exiger(!l.NbCouleurs || (*l.NbCouleurs >= 6 && *l.NbCouleurs <= 12 && *l.NbCouleurs % 2 == 0), "6, 8, 10 or 12 colours");
+    exiger(!l.NoNiveau || (*l.NoNiveau >= 0 && *l.NoNiveau <= 2), "one of the three levels");
+
     // The window goes where the file says only when it is then whole on the screen.
     if (l.positionFenetre) {
         const QSize fenetre(400, 520);

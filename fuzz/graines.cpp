@@ -165,7 +165,7 @@ bool fichiersPrefs(const QString& dossier)
                 ok &= ecrire(dossier, QStringLiteral("game-%1-holes-%2-colours-level-%3-%4").arg(trous).arg(couleurs).arg(niveau).arg(
                                           QLatin1String(nomsEtats[static_cast<int>(etat)])),
                              f);
-                if (trous == 6 && couleurs == 8 && niveau == 1)
+                if (trous == 6 && couleurs == 8 && niveau == 2)  // a game in progress
                     exemple = f;
             }
         }
@@ -212,6 +212,37 @@ bool fichiersPrefs(const QString& dossier)
         {"edited-settings-only", "Vol Son :@: 35\nNb Trous :@: 6\nNo Skin :@: 4\nOption Sons :@: False\n"},
     };
     for (const Abime& a : abimes)
+        ok &= ecrire(dossier, QLatin1String(a.nom), a.octets);
+
+    // Each range the reader checks, at its first value out: a check that lets it through
+    // is met at once.
+    const auto rangee = [&lignes](int r, int champ, const QByteArray& valeur) {
+        QList<QByteArray> l = lignes;
+        const int ligne = static_cast<int>(l.size()) - FormatPrefs::NbEssais + r;
+        QList<QByteArray> champs = l.at(ligne).split('\t');
+        champs[champ] = valeur;
+        l[ligne] = champs.join('\t');
+        return l.join('\n') + '\n';
+    };
+    const QList<Abime> bords{
+        {"edge-vol-son-101", remplacerLigne(exemple, "Vol Son", "Vol Son :@: 101")},
+        {"edge-vol-son-minus-1", remplacerLigne(exemple, "Vol Son", "Vol Son :@: -1")},
+        {"edge-no-skin-6", remplacerLigne(exemple, "No Skin", "No Skin :@: 6")},
+        {"edge-no-pawn-2", remplacerLigne(exemple, "No Pawn", "No Pawn :@: 2")},
+        {"edge-no-coup-minus-1", remplacerLigne(exemple, "No Coup", "No Coup :@: -1")},
+        {"edge-nb-couleurs-14", remplacerLigne(exemple, "Nb Couleurs", "Nb Couleurs :@: 14")},
+        {"edge-no-niveau-3", remplacerLigne(exemple, "No Niveau", "No Niveau :@: 3")},
+        {"edge-number-32768", remplacerLigne(exemple, "Nb Couleurs", "Nb Couleurs :@: 32768")},
+        {"edge-number-minus-32769", remplacerLigne(exemple, "No Coup", "No Coup :@: -32769")},
+        {"edge-colour-12", remplacerLigne(exemple, "Couleurs Pions", "Couleurs Pions :@: 0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t12")},
+        {"edge-colour-minus-1", remplacerLigne(exemple, "Couleurs Pions", "Couleurs Pions :@: -1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11")},
+        {"edge-code-12", remplacerLigne(exemple, "Combinaison", "Combinaison :@: 12\t0\t0\t0\t0\t0")},
+        {"edge-pawn-12-in-row", rangee(0, 0, "12")},
+        {"edge-pawn-minus-3-in-row", rangee(0, 1, "-3")},
+        {"edge-peg-2", rangee(0, 7, "2")},
+        {"edge-peg-minus-3", rangee(0, 8, "-3")},
+    };
+    for (const Abime& a : bords)
         ok &= ecrire(dossier, QLatin1String(a.nom), a.octets);
     return ok;
 }
