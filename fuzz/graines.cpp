@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the fuzz targets: resume files and saved games of every
 // board, colour count and level, made by the program's own writer from games played by
-// its own rules, and the damaged files the reader must refuse or mend.
+// its own rules, and the damaged files the reader must refuse or mend; version files;
+// colon and native paths.
 // Usage: fuzz_graines <corpus folder>   (then commit what changed in fuzz/corpus/)
 #include "game/Nombres.h"
 #include "game/Regles.h"
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QPair>
 #include <QFile>
 #include <QStringList>
 #include <QTime>
@@ -247,6 +249,85 @@ bool fichiersPrefs(const QString& dossier)
     return ok;
 }
 
+// Version files: the one the server publishes, with every line-break convention, and the
+// answers that are not one.
+bool fichiersVersion(const QString& dossier)
+{
+    const QByteArray publie =
+        "Release Notes\nhttp://pioncode.example.org/telechargement.html\nv.1.1.0\n"
+        "-- Plays from the keyboard -- Crisp on fine screens\n-- Saved games open from the desktop\n\n"
+        "Older versions\nv.1.0.0\n-- First version\n";
+    QByteArray crlf = publie;
+    crlf.replace("\n", "\r\n");
+    QByteArray cr = publie;
+    cr.replace("\n", "\r");
+    QByteArray longues = "Release Notes\nhttps://pioncode.example.org/\nv.2.0\n";
+    for (int i = 0; i < 40; ++i)
+        longues += "-- Note " + QByteArray::number(i) + " \xF0\x9F\x8E\xB2 -- a second one on the line\n";
+    QByteArray coupee = "Release Notes\nhttp://pioncode.example.org/\nv.2.0\n";
+    coupee += QByteArray(2999, 'x') + "\xF0\x9F\x8E\xB2 and more\n";
+    bool ok = true;
+    const QList<QPair<const char*, QByteArray>> fichiers{
+        {"published", publie},
+        {"published-crlf", crlf},
+        {"published-cr", cr},
+        {"same-version", "Release Notes\nhttp://pioncode.example.org/\nv.1.0.0\n"},
+        {"notes-too-many-lines", longues},
+        {"notes-cut-in-a-character", coupee},
+        {"page-javascript", "Release Notes\njavascript:alert(1)\nv.9\n-- x\n"},
+        {"page-file", "Release Notes\nhttp:///etc/passwd\nv.9\n"},
+        {"version-with-space", "Release Notes\nhttp://pioncode.example.org/\nv.1 beta\n"},
+        {"version-too-long", "Release Notes\nhttp://pioncode.example.org/\nv.1234567890123456789012345678901234\n"},
+        {"server-error-page", "<html><head><title>404 Not Found</title></head><body>Not Found</body></html>\n"},
+        {"empty", ""},
+    };
+    for (const auto& f : fichiers)
+        ok &= ecrire(dossier, QLatin1String(f.first), f.second);
+    return ok;
+}
+
+// Colon paths and native paths on the fuzz target's volumes (see fuzz_chemincolon.cpp):
+// the first byte says which, and whether a final link is kept.
+bool chemins(const QString& dossier)
+{
+    const QByteArray t = "/tmp/pioncode-fuzz-chemins";
+    const char versItem = 0;
+    const char versItemLitteral = 2;
+    const char versChemin = 1;
+    const QList<QPair<const char*, QByteArray>> entrees{
+        {"colon-document", versItemLitteral + t + "/Disque:Jeux:Partie.pioncode"},
+        {"colon-name-with-colon", versItemLitteral + t + "/Disque:Jeux:a/b.pioncode"},
+        {"colon-deep", versItemLitteral + t + "/Disque:Jeux:Sous dossier:Vieille partie.pioncode"},
+        {"colon-folder", versItemLitteral + t + "/Disque:Jeux:"},
+        {"colon-volume", versItemLitteral + t + "/Disque:"},
+        {"colon-volume-with-colon", versItemLitteral + t + "/Cl\xC3\xA9/USB:Partie.pioncode"},
+        {"colon-link-followed", versItem + t + "/Disque:lien"},
+        {"colon-link-kept", versItemLitteral + t + "/Disque:lien"},
+        {"colon-link-nowhere", versItem + t + "/Disque:perdu"},
+        {"colon-link-out", versItem + t + "/Disque:dehors"},
+        {"colon-link-parent", versItem + t + "/Disque:parent:x"},
+        {"colon-climbing", versItemLitteral + t + "/Disque:..:..:etc:passwd"},
+        {"colon-deleted", versItemLitteral + t + "/Disque:Jeux:Effacee.pioncode"},
+        {"colon-root", versItemLitteral + QByteArray("/:etc:hostname")},
+        {"colon-relative", versItemLitteral + QByteArray(":Jeux:Partie.pioncode")},
+        {"colon-none", versItemLitteral + QByteArray("Partie.pioncode")},
+        {"colon-empty-part", versItemLitteral + t + "/Disque:Jeux::Partie.pioncode"},
+        {"native-document", versChemin + t + "/Disque/Jeux/Partie.pioncode"},
+        {"native-name-with-colon", versChemin + t + "/Disque/Jeux/a:b.pioncode"},
+        {"native-volume-with-colon", versChemin + t + "/Cl\xC3\xA9:USB/Partie.pioncode"},
+        {"native-link", versChemin + t + "/Disque/lien"},
+        {"native-folder", versChemin + t + "/Disque/Jeux"},
+        {"native-root", versChemin + QByteArray("/")},
+        {"native-above-root", versChemin + QByteArray("/../../etc/./hostname")},
+        {"native-relative", versChemin + QByteArray("Jeux/../Partie.pioncode")},
+        {"native-slashes", versChemin + t + "//Disque///Jeux/"},
+    };
+    bool ok = true;
+    for (const auto& e : entrees)
+        ok &= ecrire(dossier, QLatin1String(e.first), e.second);
+    return ok;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -257,5 +338,7 @@ int main(int argc, char** argv)
     }
     const QString corpus = QString::fromLocal8Bit(argv[1]);
     bool ok = fichiersPrefs(corpus + QStringLiteral("/formatprefs"));
+    ok &= fichiersVersion(corpus + QStringLiteral("/fichierversion"));
+    ok &= chemins(corpus + QStringLiteral("/chemincolon"));
     return ok ? 0 : 1;
 }

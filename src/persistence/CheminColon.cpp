@@ -8,6 +8,23 @@
 #include <QStorageInfo>
 #include <QStringList>
 
+// Here rather than with the other file helpers: colon paths are made of it, and it needs
+// nothing but Qt Core.
+namespace Fncts {
+
+QString CheminAbsolu(const QString& item)
+{
+    if (item.isEmpty())
+        return QString();
+    QString chemin = QDir::cleanPath(QFileInfo(item).absoluteFilePath());
+    // The parent of the root is the root: "/../x" is "/x".
+    while (chemin == QLatin1String("/..") || chemin.startsWith(QLatin1String("/../")))
+        chemin.remove(0, 3);
+    return chemin.isEmpty() ? QStringLiteral("/") : chemin;
+}
+
+}
+
 namespace CheminColon {
 
 namespace {

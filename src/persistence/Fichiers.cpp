@@ -160,17 +160,6 @@ QString DocumentArgument(const QString& argument)
     return CheminAbsolu(argument);
 }
 
-QString CheminAbsolu(const QString& item)
-{
-    if (item.isEmpty())
-        return QString();
-    QString chemin = QDir::cleanPath(QFileInfo(item).absoluteFilePath());
-    // The parent of the root is the root: "/../x" is "/x".
-    while (chemin == QLatin1String("/..") || chemin.startsWith(QLatin1String("/../")))
-        chemin.remove(0, 3);
-    return chemin.isEmpty() ? QStringLiteral("/") : chemin;
-}
-
 QString CibleEcriture(const QString& item)
 {
     if (item.isEmpty())
