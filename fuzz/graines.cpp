@@ -264,6 +264,7 @@ bool fichiersVersion(const QString& dossier)
     QByteArray longues = "Release Notes\nhttps://pioncode.example.org/\nv.2.0\n";
     for (int i = 0; i < 40; ++i)
         longues += "-- Note " + QByteArray::number(i) + " \xF0\x9F\x8E\xB2 -- a second one on the line\n";
+    // Once cut the notes between the two halves of the emoji (the limit is 3000 characters).
     QByteArray coupee = "Release Notes\nhttp://pioncode.example.org/\nv.2.0\n";
     coupee += QByteArray(2999, 'x') + "\xF0\x9F\x8E\xB2 and more\n";
     bool ok = true;
@@ -273,7 +274,7 @@ bool fichiersVersion(const QString& dossier)
         {"published-cr", cr},
         {"same-version", "Release Notes\nhttp://pioncode.example.org/\nv.1.0.0\n"},
         {"notes-too-many-lines", longues},
-        {"notes-cut-in-a-character", coupee},
+        {"regression-notes-cut-inside-a-character", coupee},
         {"page-javascript", "Release Notes\njavascript:alert(1)\nv.9\n-- x\n"},
         {"page-file", "Release Notes\nhttp:///etc/passwd\nv.9\n"},
         {"version-with-space", "Release Notes\nhttp://pioncode.example.org/\nv.1 beta\n"},
