@@ -106,6 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (taille < 1)
         return 0;
     const QString texte = QString::fromUtf8(reinterpret_cast<const char*>(donnees) + 1, static_cast<qsizetype>(taille - 1));
+    // No file name holds a NUL, and the resume file's reader refuses a file with one.
+    if (texte.contains(QChar(0)))
+        return 0;
     if (donnees[0] & 1)
         versChemin(texte);
     else

@@ -322,6 +322,8 @@ bool chemins(const QString& dossier)
         {"native-above-root", versChemin + QByteArray("/../../etc/./hostname")},
         {"native-relative", versChemin + QByteArray("Jeux/../Partie.pioncode")},
         {"native-slashes", versChemin + t + "//Disque///Jeux/"},
+        // Was read as one of Qt's resources and had no colon path.
+        {"regression-native-relative-beginning-with-colon", versChemin + QByteArray(":etc:hostname")},
     };
     bool ok = true;
     for (const auto& e : entrees)
