@@ -2,7 +2,7 @@
 // The version file as the update check gets it from the web server: any bytes, taken as
 // UTF-8. What the reader calls valid is safe to offer to the browser and to compare, and
 // the release notes it gives are bounded, whatever the server sent.
-#include "update/VerifMaJ.h"
+#include "update/FichierVersion.h"
 
 #include "Exiger.h"
 

@@ -3,6 +3,7 @@
 // donation reminder, and the help message.
 #include "game/WinMain.h"
 
+#include "pioncode_config.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Ressources.h"

@@ -6,6 +6,7 @@
 #include "board/DragCanvas.h"
 #include "board/Geometrie.h"
 #include "persistence/FormatPrefs.h"
+#include "persistence/Choisir.h"
 #include "persistence/Fichiers.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"

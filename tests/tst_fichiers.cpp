@@ -2,6 +2,7 @@
 // File and folder helpers: extensions, colon paths, links, folders, the file choosers and
 // the document type.
 #include "persistence/CheminColon.h"
+#include "persistence/Choisir.h"
 #include "persistence/FileTypes.h"
 #include "persistence/Fichiers.h"
 #include "shell/Fncts.h"

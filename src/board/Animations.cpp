@@ -5,7 +5,6 @@
 #include "board/Geometrie.h"
 #include "board/IdSprite.h"
 #include "board/JeuDuPlateau.h"
-#include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"

@@ -5,7 +5,6 @@
 #include "board/Geometrie.h"
 #include "board/IdSprite.h"
 #include "board/JeuDuPlateau.h"
-#include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/OperationEnCours.h"
 #include "shell/Ressources.h"
@@ -87,13 +86,13 @@ QPoint DragCanvas::deplacement(const DragPic& p, qint32 x, qint32 y)
 
 bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
 {
-    App* app = App::instance();
     JeuDuPlateau* w = mJeu;
-    if (!app || !w)
+    if (!w)
         return false;
-    if (!Fncts::DrapMenu || app->OpEnCours)
-        return app->OpEnCours;
-    app->OpEnCours = true;
+    bool& occupe = w->operationEnCours();
+    if (!Fncts::DrapMenu || occupe)
+        return occupe;
+    occupe = true;
 
     const bool contextuel = mBoutonSouris == Qt::RightButton;
     const Qt::KeyboardModifiers m = mModificateurs;
@@ -112,7 +111,7 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
     mDragNo = PicHitNo(static_cast<qint16>(x), static_cast<qint16>(y), false, false);
     if (mDragNo < 0) {
         mDragging.reset();
-        app->OpEnCours = false;
+        occupe = false;
         return false;
     }
     mDragging = mDragNo;
@@ -146,12 +145,12 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
         mStartY = static_cast<qint16>(Dragging()->y);
     } else if (id < 0) {
         mDragging.reset();
-        app->OpEnCours = false;
+        occupe = false;
     } else {
         setCursor(Qt::ClosedHandCursor);
         prendrePion(mDragNo);
     }
-    return app->OpEnCours;
+    return occupe;
 }
 
 void DragCanvas::prendrePion(qsizetype n)
@@ -172,8 +171,7 @@ void DragCanvas::prendrePion(qsizetype n)
 
 void DragCanvas::Event_MouseDrag(qint32 x, qint32 y)
 {
-    App* app = App::instance();
-    if (!Fncts::DrapMenu || !app || !app->OpEnCours)
+    if (!Fncts::DrapMenu || !mJeu || !mJeu->operationEnCours())
         return;
     DragPic* p = Dragging();
     if (p == nullptr)
@@ -299,9 +297,8 @@ void DragCanvas::BasculerCoche(int colonne)
 
 void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
 {
-    App* app = App::instance();
     JeuDuPlateau* w = mJeu;
-    if (!Fncts::DrapMenu || !app || !app->OpEnCours || !w)
+    if (!Fncts::DrapMenu || !w || !w->operationEnCours())
         return;
 
     if (Dragging() == nullptr) {
@@ -311,7 +308,7 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
         if (ligne.contient(x, y) && ligne.centreTrou(x) == QPoint(mStartX, mStartY))
             BasculerCoche(ligne.colonne(x));
         w->copieDemandee() = false;
-        app->OpEnCours = false;
+        w->operationEnCours() = false;
         return;
     }
 
@@ -364,5 +361,5 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
     mDragging.reset();
     mDragNo = -1;
     w->copieDemandee() = false;
-    app->OpEnCours = false;
+    w->operationEnCours() = false;
 }

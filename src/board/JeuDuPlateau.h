@@ -13,6 +13,11 @@ class Son;
 // to its canvas.
 class JeuDuPlateau : public MenusDuJeu {
 public:
+    // --- The busy flag ---
+    // A press on the board is being handled, from the mouse-down to its mouse-up: the
+    // program's flag, which the keyboard and the menus read too.
+    virtual bool& operationEnCours() = 0;
+
     // --- The row being composed and the drop ---
     virtual qint16 trousJeu() const = 0;   // 4 or 6
     virtual qint16 coupJeu() const = 0;    // the row being composed

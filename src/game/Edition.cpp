@@ -5,7 +5,6 @@
 #include "board/DragCanvas.h"
 #include "board/Geometrie.h"
 #include "board/Image.h"
-#include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/OperationEnCours.h"
 #include "shell/Platform.h"

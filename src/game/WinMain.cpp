@@ -72,6 +72,14 @@ WinMain::~WinMain()
         app->winMain = nullptr;
 }
 
+bool& WinMain::operationEnCours()
+{
+    // Without the application (a board built alone) nothing else reads the flag.
+    static bool sansApplication = false;
+    App* app = App::instance();
+    return app ? app->OpEnCours : sansApplication;
+}
+
 void WinMain::Jouer(Son& son)
 {
     if (Sfx)

@@ -47,6 +47,7 @@ public:
     void Jouer(Son& son) override;
 
     // --- What the board canvas reads of the game (board/JeuDuPlateau.h), defined here ---
+    bool& operationEnCours() override;
     qint16 trousJeu() const override { return NbTrous; }
     qint16 coupJeu() const override { return NoCoup; }
     bool partieFinie() const override { return Gagne || Perdu; }

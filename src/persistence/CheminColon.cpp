@@ -8,26 +8,6 @@
 #include <QStorageInfo>
 #include <QStringList>
 
-// Here rather than with the other file helpers: colon paths are made of it, and it needs
-// nothing but Qt Core.
-namespace Fncts {
-
-QString CheminAbsolu(const QString& item)
-{
-    if (item.isEmpty())
-        return QString();
-    // A relative path is joined to the current folder here: QFileInfo would take one that
-    // begins with ':' for one of Qt's resources and leave it as it is.
-    const QString absolu = item.startsWith(QLatin1Char('/')) ? item : QDir::currentPath() + QLatin1Char('/') + item;
-    QString chemin = QDir::cleanPath(absolu);
-    // The parent of the root is the root: "/../x" is "/x".
-    while (chemin == QLatin1String("/..") || chemin.startsWith(QLatin1String("/../")))
-        chemin.remove(0, 3);
-    return chemin.isEmpty() ? QStringLiteral("/") : chemin;
-}
-
-}
-
 namespace CheminColon {
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "board/DragCanvas.h"
 #include "board/IdSprite.h"
+#include "persistence/Choisir.h"
 #include "persistence/Fichiers.h"
 #include "persistence/FileTypes.h"
 #include "shell/App.h"

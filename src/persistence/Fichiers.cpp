@@ -2,102 +2,14 @@
 #include "persistence/Fichiers.h"
 
 #include "persistence/CheminColon.h"
-#include "persistence/FileTypes.h"
-#include "shell/App.h"
-#include "shell/Fncts.h"
-#include "shell/OperationEnCours.h"
-#include "shell/Platform.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QUrl>
 
-#include <optional>
-
 namespace Fncts {
-
-namespace {
-
-// A folder that exists and holds initial (its parent), or empty.
-QString dossierParent(const QString& initial)
-{
-    const QFileInfo info(QDir::cleanPath(QFileInfo(initial).absoluteFilePath()));
-    if (info.isRoot())
-        return QString();
-    const QString parent = info.absolutePath();
-    return QFileInfo(parent).isDir() ? parent : QString();
-}
-
-// Cursor, busy flag and dialog flag as a modal chooser wants them, put back when it ends.
-class ChoixEnCours {
-public:
-    ChoixEnCours()
-    {
-        DrapDiagBox = true;
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        operation.emplace(nullptr);
-    }
-    ~ChoixEnCours()
-    {
-        operation.reset();
-        QApplication::restoreOverrideCursor();
-        DrapDiagBox = false;
-    }
-    ChoixEnCours(const ChoixEnCours&) = delete;
-    ChoixEnCours& operator=(const ChoixEnCours&) = delete;
-
-private:
-    // The chooser is modal: the menus cannot be reached, they are not refreshed.
-    std::optional<OperationEnCours> operation;
-};
-
-}
-
-QString DossierDocuments()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    const App* app = App::instance();
-    return app && !app->DossierApplication.isEmpty() ? app->DossierApplication : QCoreApplication::applicationDirPath();
-}
-
-QString MyDialogLoad(const QString& initial, const QString& titre, const QString& filtre)
-{
-    const ChoixEnCours choix;
-    QString dossier;
-    if (!initial.isEmpty() && DossPasPack_f(initial))
-        dossier = initial;
-    else if (!initial.isEmpty() && !dossierParent(initial).isEmpty())
-        dossier = dossierParent(initial);
-    else
-        dossier = DossierDocuments();
-    return platform().choisirFichierAOuvrir(titre, dossier, FileTypes::Filtre(filtre));
-}
-
-QString MyDialogSave(const QString& initial, const QString& titre, const QString& filtre, const QString& nomPropose)
-{
-    Q_UNUSED(filtre);  // the save chooser takes the type from the suggested name's extension
-    const ChoixEnCours choix;
-    QString dossier;
-    QString nom;
-    if (!initial.isEmpty() && DossPasPack_f(initial)) {
-        dossier = initial;
-        nom = nomPropose;
-    } else if (!initial.isEmpty() && !dossierParent(initial).isEmpty()) {
-        // Saving again proposes the current document in its folder.
-        dossier = dossierParent(initial);
-        nom = QFileInfo(initial).fileName();
-    } else {
-        dossier = DossierDocuments();
-        nom = nomPropose;
-    }
-    return platform().choisirFichierAEnregistrer(titre, dossier, nom);
-}
 
 bool PasNil_Existe_Alias(const QString& item, bool verifAlias)
 {
@@ -158,6 +70,20 @@ QString DocumentArgument(const QString& argument)
             return CheminAbsolu(url.toLocalFile());
     }
     return CheminAbsolu(argument);
+}
+
+QString CheminAbsolu(const QString& item)
+{
+    if (item.isEmpty())
+        return QString();
+    // A relative path is joined to the current folder here: QFileInfo would take one that
+    // begins with ':' for one of Qt's resources and leave it as it is.
+    const QString absolu = item.startsWith(QLatin1Char('/')) ? item : QDir::currentPath() + QLatin1Char('/') + item;
+    QString chemin = QDir::cleanPath(absolu);
+    // The parent of the root is the root: "/../x" is "/x".
+    while (chemin == QLatin1String("/..") || chemin.startsWith(QLatin1String("/../")))
+        chemin.remove(0, 3);
+    return chemin.isEmpty() ? QStringLiteral("/") : chemin;
 }
 
 QString CibleEcriture(const QString& item)

@@ -5,16 +5,9 @@
 #include <QString>
 #include <QVariant>
 
-// Helpers of the utility module that name, find and choose files. A file or folder is
+// Helpers of the utility module that name and find files. A file or folder is
 // its path; an empty path is "none".
 namespace Fncts {
-
-// The open-file chooser, starting in initial's folder (or the Documents folder), showing
-// the documents of the type named filtre. Empty when the user cancelled.
-QString MyDialogLoad(const QString& initial, const QString& titre, const QString& filtre);
-// The save-file chooser: in initial's folder suggesting initial's name, or in the
-// Documents folder suggesting nomPropose. The caller writes the file.
-QString MyDialogSave(const QString& initial, const QString& titre, const QString& filtre, const QString& nomPropose);
 
 // The item exists; with verifAlias, a symbolic link counts only when it still leads to
 // something.
@@ -33,9 +26,6 @@ QString Extension_f(const QString& item);
 QString AbsPath_f(const QString& item);
 // The item of a colon path, or empty; dernierLitteral keeps a final link as it is.
 QString GetFitemAbsPath(const QString& chemin, bool dernierLitteral);
-
-// Where the choosers start when there is no document yet: Documents, or the program's folder.
-QString DossierDocuments();
 
 // A command-line argument as the path of a document (desktop files may pass file URLs),
 // absolute as CheminAbsolu makes it.

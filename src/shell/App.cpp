@@ -2,6 +2,7 @@
 #include "shell/App.h"
 
 #include "game/WinMain.h"
+#include "pioncode_config.h"
 #include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/texts/Langue.h"

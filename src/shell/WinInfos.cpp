@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WinInfos.h"
 
+#include "pioncode_config.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the version file: plain text in, what it says out, with nothing of the window
-// or the network, so that any text the server sends can be tried on it alone.
-#include "update/VerifMaJ.h"
+#include "update/FichierVersion.h"
 
 #include <QStringList>
+#include <QUrl>
+
+namespace VerifMaJ {
 
 namespace {
-constexpr QChar FinDeLigne(u'\r');
 constexpr char MarqueDebut[] = "Release Notes";
 constexpr char MarqueHistorique[] = "Older versions";
 constexpr char PrefixeVersion[] = "v.";
@@ -24,7 +24,7 @@ bool adresseWeb(const QString& ligne)
 
 bool versionLisible(const QString& ligne)
 {
-    if (!ligne.startsWith(QLatin1String(PrefixeVersion)) || ligne.size() > VerifMaJ::LongueurVersionMax)
+    if (!ligne.startsWith(QLatin1String(PrefixeVersion)) || ligne.size() > LongueurVersionMax)
         return false;
     for (const QChar c : ligne) {
         if (!c.isPrint() || c.isSpace())
@@ -49,14 +49,14 @@ QString limiter(QString notes)
 {
     bool coupe = false;
     QStringList lignes = notes.split(FinDeLigne);
-    if (lignes.size() > VerifMaJ::LignesNotesMax) {
-        lignes = lignes.mid(0, VerifMaJ::LignesNotesMax);
+    if (lignes.size() > LignesNotesMax) {
+        lignes = lignes.mid(0, LignesNotesMax);
         coupe = true;
     }
     notes = lignes.join(FinDeLigne);
-    if (notes.size() > VerifMaJ::CaracteresNotesMax) {
+    if (notes.size() > CaracteresNotesMax) {
         // Never between the two halves of a character that takes two (an emoji).
-        qsizetype fin = VerifMaJ::CaracteresNotesMax;
+        qsizetype fin = CaracteresNotesMax;
         if (notes.at(fin - 1).isHighSurrogate())
             --fin;
         notes.truncate(fin);
@@ -66,9 +66,8 @@ QString limiter(QString notes)
         notes += FinDeLigne + QString::fromUtf8(Suite);
     return notes;
 }
-}
 
-namespace VerifMaJ {
+}
 
 FichierVersion Analyser(const QString& contenu)
 {

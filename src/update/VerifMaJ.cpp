@@ -3,6 +3,7 @@
 #include "update/VerifMaJ.h"
 
 #include "game/WinMain.h"
+#include "pioncode_config.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/OperationEnCours.h"
@@ -16,7 +17,7 @@
 #include <QTimer>
 
 namespace {
-constexpr QChar FinDeLigne(u'\r');
+using VerifMaJ::FinDeLigne;
 constexpr char ExplicationErreur[] = "Server Error ";
 // Set on a reply cut short because it grew beyond any version file.
 constexpr char ProprieteTropGrand[] = "pioncodeTropGrand";
@@ -72,6 +73,7 @@ void DefinirDelai(int ms)
 {
     delaiChoisi = ms;
 }
+
 
 }
 

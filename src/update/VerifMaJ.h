@@ -1,28 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "update/FichierVersion.h"
+
 #include <QString>
 #include <QUrl>
 
 // Whether a newer version is published: the version file fetched from the makers' web
-// server, read here, then told to the user.
-//
-// The version file: line 1 begins with "Release Notes", line 2 is the address of the
-// download page, line 3 the published version ("v." and the number), then the release
-// notes up to "Older versions", after which comes the history the program ignores.
+// server (see FichierVersion), then told to the user.
 namespace VerifMaJ {
 
-inline constexpr char CheminFichierVersion[] = "/prg/Zelvo/Pioncode_V.txt";
-// Anything longer than this is no version file; reading stops there.
-inline constexpr qint64 TailleMaxFichier = 64 * 1024;
 // The whole request, from the GET to its last byte, gives up after this long, however
 // slowly the server sends.
 inline constexpr int DelaiMaxMs = 20000;
-// The release notes shown are cut beyond these, so that no file can flood the message.
-inline constexpr int LignesNotesMax = 30;
-inline constexpr int CaracteresNotesMax = 3000;
-// A version label longer than this is not one.
-inline constexpr int LongueurVersionMax = 32;
 
 // The web server asked: the makers' site unless another was set.
 QString Serveur();
@@ -34,18 +24,6 @@ QUrl UrlFichierVersion();
 // less restores it (a short one under test).
 int Delai();
 void DefinirDelai(int ms);
-
-// What a version file says.
-struct FichierVersion {
-    bool valide = false;
-    QString ligne1;
-    QString pageTelechargement;  // line 2
-    QString version;             // line 3
-    QString notes;               // one "• " item per line, lines broken by carriage returns
-};
-
-// Reads the content of a version file (any line-break convention).
-FichierVersion Analyser(const QString& contenu);
 
 }
 
