@@ -2,7 +2,7 @@
 // Writes the seed corpus of the fuzz targets: resume files and saved games of every
 // board, colour count and level, made by the program's own writer from games played by
 // its own rules, and the damaged files the reader must refuse or mend; version files;
-// colon and native paths.
+// colon and native paths; key presses.
 // Usage: fuzz_graines <corpus folder>   (then commit what changed in fuzz/corpus/)
 #include "game/Nombres.h"
 #include "game/Regles.h"
@@ -331,6 +331,35 @@ bool chemins(const QString& dossier)
     return ok;
 }
 
+// Key presses: key, modifiers and scan code as three little-endian 32-bit words.
+bool touches(const QString& dossier)
+{
+    const auto appui = [](quint32 touche, quint32 modificateurs, quint32 code) {
+        QByteArray octets;
+        for (quint32 mot : {touche, modificateurs, code}) {
+            for (int i = 0; i < 4; ++i)
+                octets += static_cast<char>((mot >> (8 * i)) & 0xFF);
+        }
+        return octets;
+    };
+    const QList<QPair<const char*, QByteArray>> entrees{
+        {"qwerty-1", appui(Qt::Key_1, 0, 10)},
+        {"azerty-ampersand", appui(Qt::Key_Ampersand, 0, 10)},
+        {"azerty-equal-shift", appui(Qt::Key_Plus, Qt::ShiftModifier, 21)},
+        {"keypad-7", appui(Qt::Key_7, Qt::KeypadModifier, 79)},
+        {"keypad-minus", appui(Qt::Key_Minus, Qt::KeypadModifier, 82)},
+        {"no-scan-code-minus", appui(Qt::Key_Minus, 0, 0)},
+        {"no-scan-code-underscore-shift", appui(Qt::Key_Underscore, Qt::ShiftModifier, 0)},
+        {"letter-a", appui(Qt::Key_A, 0, 38)},
+        {"below-the-row", appui(Qt::Key_Escape, 0, 9)},
+        {"above-the-row", appui(Qt::Key_Q, 0, 22)},
+    };
+    bool ok = true;
+    for (const auto& e : entrees)
+        ok &= ecrire(dossier, QLatin1String(e.first), e.second);
+    return ok;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -343,5 +372,6 @@ int main(int argc, char** argv)
     bool ok = fichiersPrefs(corpus + QStringLiteral("/formatprefs"));
     ok &= fichiersVersion(corpus + QStringLiteral("/fichierversion"));
     ok &= chemins(corpus + QStringLiteral("/chemincolon"));
+    ok &= touches(corpus + QStringLiteral("/touchecouleur"));
     return ok ? 0 : 1;
 }
