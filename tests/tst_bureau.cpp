@@ -15,6 +15,7 @@
 #include "shell/Instance.h"
 #include "shell/Signaux.h"
 #include "shell/texts/Localisation.h"
+#include "support/FichiersDeTest.h"
 #include "support/FakePlatform.h"
 #include "support/PartieDeTest.h"
 #include "support/TestMain.h"
@@ -43,18 +44,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 // A Unix socket file with nobody listening, as a crashed program leaves it.
 bool socketAbandonnee(const QString& chemin)

@@ -11,6 +11,7 @@
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/texts/Localisation.h"
+#include "support/FichiersDeTest.h"
 #include "support/FakePlatform.h"
 #include "support/PartieDeTest.h"
 #include "support/TestMain.h"
@@ -53,18 +54,6 @@ struct Etat {
         return e;
     }
 };
-
-QByteArray lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 }
 

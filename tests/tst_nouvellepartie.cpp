@@ -143,6 +143,7 @@ void TestNouvellePartie::tirageEstUniformeSurLaReserve_data()
 
 void TestNouvellePartie::tirageEstUniformeSurLaReserve()
 {
+    std::mt19937 generateur(20261212);
     // Each entry of the pool (the hole only at Expert) is drawn equally often in every column.
     QFETCH(int, niveau);
     QFETCH(int, couleurs);
@@ -154,7 +155,7 @@ void TestNouvellePartie::tirageEstUniformeSurLaReserve()
     const int valeurs = couleurs + (niveau == 2 ? 1 : 0);
     std::array<std::array<int, 13>, 6> compte{};
     for (int n = 0; n < tirages; ++n) {
-        w->TirageCombinaison();
+        w->TirageCombinaison(generateur);
         for (int c = 0; c < 6; ++c) {
             const qint16 v = w->Combinaison[c];
             // Index in the pool: 0 the hole, 1.. the colours in play in their shuffled order.
@@ -189,12 +190,13 @@ void TestNouvellePartie::tirageDebutantSixCouleursSixTrousEstUnePermutation()
 
 void TestNouvellePartie::tirageExpertPeutNeDonnerQueDesTrous()
 {
+    std::mt19937 generateur(20261212);
     w->NoNiveau = 2;
     w->NbTrous = 4;
     w->NbCouleurs = 6;
     int quedesTrous = 0;
     for (int n = 0; n < 30000; ++n) {
-        w->TirageCombinaison();
+        w->TirageCombinaison(generateur);
         quedesTrous += std::count(w->Combinaison.begin(), w->Combinaison.end(), -1) == 4;
     }
     // (1/7)^4 of the draws: about 12 in 30000.
@@ -203,12 +205,13 @@ void TestNouvellePartie::tirageExpertPeutNeDonnerQueDesTrous()
 
 void TestNouvellePartie::tirageMelangeLesCouleursUniformement()
 {
+    std::mt19937 generateur(20261212);
     // Every colour comes first in the pick area about equally often.
     w->NoNiveau = 1;
     std::array<int, 12> premiere{};
     const int tirages = 24000;
     for (int n = 0; n < tirages; ++n) {
-        w->TirageCombinaison();
+        w->TirageCombinaison(generateur);
         ++premiere[w->CoulPions[0]];
     }
     for (int c = 0; c < 12; ++c)

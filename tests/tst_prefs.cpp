@@ -9,6 +9,7 @@
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/texts/Localisation.h"
+#include "support/FichiersDeTest.h"
 #include "support/FakePlatform.h"
 #include "support/PartieDeTest.h"
 #include "support/TestMain.h"
@@ -181,18 +182,6 @@ QString joindre(std::initializer_list<int> v)
     for (int n : v)
         l << QString::number(n);
     return l.join(QLatin1Char('\t'));
-}
-
-bool ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
-QByteArray lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }

@@ -20,7 +20,11 @@ constexpr qint16 CreerZone = DragCanvas::CreerZoneCheck;
 constexpr int PasCapot = 2;
 constexpr int PasDropZone = 2;
 constexpr QPoint CoinCheckMark{24, 22};
-constexpr int EcartCheckMark = 22;
+constexpr int EcartCheckMark = Geometrie::PasTrou;
+// Waits, in ticks: the hood set down in test mode, the shake, the open hood before it closes again.
+constexpr quint16 PauseCapotTest = 10;
+constexpr quint16 PauseSecousse = 15;
+constexpr quint16 PauseCapotOuvert = 30;
 
 void traiterEvenements()
 {
@@ -80,14 +84,14 @@ void DragCanvas::DeplacerCapot(bool shake, bool closeAgain)
         mPics[n].x = Geometrie::XCapot;
         mPics[n].y = Geometrie::YCapotFerme;
         RafraichBuffer(true);
-        Fncts::Pause(10, false);
+        Fncts::Pause(PauseCapotTest, false);
         n = PicIDNo(IdCapot);
     }
     if (shake) {
         jouer(Ressources::Good_Bad());
         decalerCapot(n, PasCapot, 0, 16);
         traiterEvenements();
-        Fncts::Pause(15, false);
+        Fncts::Pause(PauseSecousse, false);
         traiterEvenements();
         n = PicIDNo(IdCapot);
         if (n < 0)
@@ -103,7 +107,7 @@ void DragCanvas::DeplacerCapot(bool shake, bool closeAgain)
     }
     if (closeAgain) {
         traiterEvenements();
-        Fncts::Pause(30, false);
+        Fncts::Pause(PauseCapotOuvert, false);
         jouer(Ressources::WindUp());
         traiterEvenements();
         for (int y = Geometrie::YCapotOuvert; y <= Geometrie::YCapotFerme; y += PasCapot) {
@@ -154,7 +158,7 @@ void DragCanvas::DeplacerDropZone()
     RamenerFocus();
     JeuDuPlateau* w = mJeu;
     const int y0 = Geometrie::YEssai(w ? w->coupJeu() : 0);
-    for (int y = y0; y >= y0 - 24; y -= PasDropZone) {
+    for (int y = y0; y >= y0 - Geometrie::PasEssai; y -= PasDropZone) {
         const qint64 t = static_cast<qint64>(platform().ticks());
         mPics[PicIDNo(IdDropZone)].y = y;
         mPics[PicIDNo(IdZoneCheck)].y = y;

@@ -354,7 +354,8 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
                 VibrerCapot(false);
         } else {
             jouer(Ressources::Pouet());
-            Fncts::MyDialogBox(Localisation::Txt_Triche(), QString(), Localisation::Btn_JeTriche(), QString(), QString(), 0);
+            Fncts::MyDialogBox(Localisation::Txt_Triche(), QString(), Localisation::Btn_JeTriche(), QString(), QString(),
+                               Fncts::IconeNote);
         }
     }
 

@@ -54,7 +54,7 @@ void DragCanvas::dessinerFocus(QPainter& g) const
         return;
     // Across, the hole of the row; down, wherever the drop zone is (it slides between rows).
     const Geometrie::LigneCourante ligne(w->trousJeu(), w->coupJeu(), false);
-    const QPointF centre(ligne.gauche + 22 * mTrouFocus + 11, mPics.at(zone).y);
+    const QPointF centre(ligne.gauche + Geometrie::PasTrou * mTrouFocus + Geometrie::PasTrou / 2, mPics.at(zone).y);
 
     g.save();
     g.setRenderHint(QPainter::Antialiasing, true);

@@ -11,16 +11,20 @@ namespace Geometrie {
 inline constexpr int Largeur = 266;
 inline constexpr int Hauteur = 456;
 
+// A hole is 22 pixels wide and so is the step from one to the next; rows are 24 apart.
+inline constexpr int PasTrou = 22;
+inline constexpr int PasEssai = 24;
+
 // Centre x of pawn column c (0 to 5).
-constexpr int XColonne(int c) { return 60 + 22 * c; }
+constexpr int XColonne(int c) { return 60 + PasTrou * c; }
 // Centre y of attempt k (0 at the bottom to 15 at the top).
-constexpr int YEssai(int k) { return 435 - 24 * k; }
+constexpr int YEssai(int k) { return 435 - PasEssai * k; }
 // The code row, under the hood.
 inline constexpr int YCode = 30;
 
 // Key-peg slot s (0 to 5) of attempt k: three columns of two pegs left of the pawns.
 constexpr int XFiche(int s) { return 15 + 10 * (s / 2); }
-constexpr int YFiche(int s, int k) { return (s % 2 == 0 ? 430 : 440) - 24 * k; }
+constexpr int YFiche(int s, int k) { return (s % 2 == 0 ? 430 : 440) - PasEssai * k; }
 
 // The drop zone and the check-mark zone of the current row.
 inline constexpr int XZone = 116;
@@ -71,8 +75,8 @@ struct LigneCourante {
 
     LigneCourante(int trous, int noCoup, bool partieFinie)
         : gauche(trous == 4 ? 71 : 49),
-          droite(gauche + 22 * trous - 1),
-          haut(424 - 24 * noCoup),
+          droite(gauche + PasTrou * trous - 1),
+          haut(424 - PasEssai * noCoup),
           bas(partieFinie ? haut - 1 : haut + 21),
           nbTrous(trous)
     {
@@ -80,8 +84,8 @@ struct LigneCourante {
 
     bool contient(int x, int y) const { return gauche < x && x < droite && haut < y && y < bas; }
     // The hole under x, 0 for the leftmost one.
-    int trou(int x) const { return (x - gauche) / 22; }
-    QPoint centreTrou(int x) const { return QPoint(gauche + 22 * trou(x) + 11, haut + 11); }
+    int trou(int x) const { return (x - gauche) / PasTrou; }
+    QPoint centreTrou(int x) const { return QPoint(gauche + PasTrou * trou(x) + PasTrou / 2, haut + PasTrou / 2); }
     // The column of Essai of the hole under x.
     int colonne(int x) const { return nbTrous == 4 ? trou(x) + 1 : trou(x); }
 };

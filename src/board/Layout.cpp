@@ -48,9 +48,9 @@ Image ImageRessource(const QImage& picture, const QImage& mask)
 QString WinMain::TexteNiveau(qint16 niveau)
 {
     switch (niveau) {
-    case 0: return Localisation::Menu_OptNivDebutant();
-    case 1: return Localisation::Menu_OptNivNormal();
-    case 2: return Localisation::Menu_OptNivExpert();
+    case Nombres::Debutant: return Localisation::Menu_OptNivDebutant();
+    case Nombres::Normal: return Localisation::Menu_OptNivNormal();
+    case Nombres::Expert: return Localisation::Menu_OptNivExpert();
     default: return QString();
     }
 }
@@ -193,7 +193,7 @@ bool WinMain::ConstruirePlateau(bool NouvPartie, qint16 TypeInit, std::mt19937& 
         c->AddPicture(capot, XCapot, YCapotOuvert, IdSprite::Capot);
         c->VerrouillerPlateau();
     } else {
-        c->AddPicture(capot, XCapot, TypeInit == 2 ? YCapotOuvert : YCapotFerme, IdSprite::Capot);
+        c->AddPicture(capot, XCapot, TypeInit == InitMemeCode ? YCapotOuvert : YCapotFerme, IdSprite::Capot);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/WControle.h"
 
+#include "board/Geometrie.h"
 #include "board/Image.h"
 #include "game/WinMain.h"
 #include "shell/App.h"
@@ -26,7 +27,7 @@ constexpr int DecalageHaut = 60;
 // Key-peg slots form a grid of 10-pixel steps; the pawns start right of it.
 constexpr int PasFiche = 10;
 constexpr int XPremierPion = 40;
-constexpr int PasPion = 22;
+constexpr int PasPion = Geometrie::PasTrou;
 
 QPointer<wControle>& instance()
 {

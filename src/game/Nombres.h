@@ -14,8 +14,16 @@ namespace Nombres {
 // --- The options of a game ---
 inline constexpr std::array<qint16, 2> ValeursTrous{4, 6};
 inline constexpr std::array<qint16, 4> ValeursCouleurs{6, 8, 10, 12};
-inline constexpr int NbNiveaux = 3;  // 0 Débutant, 1 Normal, 2 Expert
+// The levels: all colours different; repeats; repeats and empty holes.
+enum Niveau : qint16 { Debutant = 0, Normal = 1, Expert = 2 };
+inline constexpr int NbNiveaux = 3;
 inline constexpr int NbCouleursMax = 12;
+
+// --- The settings of a first launch ---
+inline constexpr qint16 NbTrousDefaut = 4;
+inline constexpr qint16 NbCouleursDefaut = 6;
+inline constexpr qint16 NoNiveauDefaut = Debutant;
+inline constexpr qint16 VolSonDefaut = 80;
 
 // The index of valeur among the values of an option, or -1.
 template <std::size_t N>

@@ -36,7 +36,7 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
         platform().beep();
         Fncts::RapportErreur(QStringLiteral("Initialisation, DrapMenu should be False !"));
     }
-    if (!NouvPartie && TypeInit == 3)
+    if (!NouvPartie && TypeInit == InitPioche)
         App::instance()->CreerCoordPionsPioch();
 
     TricheTest = false;
@@ -45,9 +45,9 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
     if (NouvPartie) {
         JoueurAtriche = false;
         CasesChecked = {};
-        if (TypeInit == 0) {
+        if (TypeInit == InitTirage) {
             TirageCombinaison();
-        } else if (TypeInit == 1) {
+        } else if (TypeInit == InitEssaiCourant) {
             for (int c = 0; c < NbColonnes; ++c)
                 Combinaison[c] = Essai[c][NoCoup];
         }
@@ -75,7 +75,11 @@ void WinMain::TirageCombinaison()
 {
     std::random_device graine;
     std::mt19937 generateur(graine());
+    TirageCombinaison(generateur);
+}
 
+void WinMain::TirageCombinaison(std::mt19937& generateur)
+{
     std::shuffle(CoulPions.begin(), CoulPions.end(), generateur);
 
     // The pool: an empty hole, then the colours in play.
@@ -95,7 +99,7 @@ void WinMain::TirageCombinaison()
             continue;
         }
         switch (NoNiveau) {
-        case 0: {
+        case Nombres::Debutant: {
             if (reserve.size() < 2) {
                 // More holes than colours cannot happen with 6 colours or more.
                 Combinaison[c] = reserve.back();
@@ -106,10 +110,10 @@ void WinMain::TirageCombinaison()
             reserve.erase(reserve.begin() + k);
             break;
         }
-        case 1:
+        case Nombres::Normal:
             Combinaison[c] = reserve[tirage(1)];
             break;
-        case 2:
+        case Nombres::Expert:
             Combinaison[c] = reserve[tirage(0)];
             break;
         default:
@@ -139,7 +143,7 @@ bool WinMain::_FichierNouvellePartie_Action()
 void WinMain::SequenceNouvellePartie()
 {
     OperationEnCours operation(this);
-    Initialisation(true, 0);
+    Initialisation(true, InitTirage);
     DebCoup = NoCoup;
     CanvPlateau->VibrerCapot(true);
 }
@@ -181,17 +185,19 @@ bool WinMain::_Niveau_Action(int index)
 
 bool WinMain::_FichierNouvPartEssai_Action()
 {
-    qint16 mode = 2;
+    ModeInit mode = InitMemeCode;
+    bool codeValide = true;
     if (!(Gagne || Perdu)) {
         OperationEnCours operation(this);
-        mode = AffichageReponse(false, true) ? 1 : -1;
+        codeValide = AffichageReponse(false, true);
+        mode = InitEssaiCourant;
     }
 
-    if (mode == -1) {
+    if (!codeValide) {
         platform().beep();
         const QString texte = Localisation::Txt_CombinNonValide();
         Fncts::MyDialogBox(Fncts::FracTexte(texte, 1) + TexteNiveau(NoNiveau) + Fncts::FracTexte(texte, 2), QString(),
-                           Localisation::Btn_Ok(), QString(), QString(), 0);
+                           Localisation::Btn_Ok(), QString(), QString(), Fncts::IconeNote);
         return true;
     }
 

@@ -69,7 +69,7 @@ Evaluation Evaluer(const Ligne& essai, const Ligne& code)
 
 bool PeutGagner(const Evaluation& e, qint16 niveau)
 {
-    return !((niveau == 0 && (e.trou || e.repetition)) || (niveau == 1 && e.trou));
+    return !((niveau == Nombres::Debutant && (e.trou || e.repetition)) || (niveau == Nombres::Normal && e.trou));
 }
 
 Ligne Melanger(const Ligne& pegs, bool enOrdre, std::mt19937& generateur)

@@ -21,6 +21,10 @@
 namespace {
 // Nothing waits forever on a sound that never says it has ended.
 constexpr quint64 AttenteSonMax = 60 * 10;
+// Waits, in ticks: after the could-win sound, between two key pegs, before the hood moves.
+constexpr quint16 PauseAvantFiches = 10;
+constexpr quint16 PauseParFiche = 20;
+constexpr quint16 PauseFinDePartie = 20;
 }
 
 std::array<qint16, WinMain::NbColonnes> WinMain::EssaiCourant() const
@@ -63,7 +67,7 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
         // Only a validation is watched: the live answer of the row being composed and
         // every rebuild are instant, so neither start-up nor the next drag waits on them.
         if (Afficher)
-            Fncts::Pause(10, false);
+            Fncts::Pause(PauseAvantFiches, false);
 
         const auto q = Regles::Melanger(e.pegs, TricheTest, generateur);
         for (int s = 0; s < NbColonnes; ++s)
@@ -92,7 +96,7 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
             if (Afficher) {
                 CanvPlateau->AddPicture(fiche, Geometrie::XFiche(s), Geometrie::YFiche(s, NoCoup), IdSprite::Fiche);
                 CanvPlateau->RafraichBuffer(true);
-                Fncts::Pause(20, false);
+                Fncts::Pause(PauseParFiche, false);
             }
         }
         if (controle)
@@ -161,7 +165,7 @@ void WinMain::TestFinDePartie(bool Abandon)
     if (Gagne || Perdu) {
         CanvPlateau->EffacerDropZone();
         DebCoup = NoCoup;
-        Fncts::Pause(20, false);
+        Fncts::Pause(PauseFinDePartie, false);
         CanvPlateau->DeplacerCapot(Perdu, false);
         CanvPlateau->VerrouillerPlateau();
     } else {

@@ -15,7 +15,6 @@
 
 namespace {
 // Return and Escape both keep the game: only a click on the reveal button gives it up.
-constexpr qint16 ReponseGarder = 1;
 }
 
 void WinMain::JoueurTriche(bool rebuilding)
@@ -55,8 +54,10 @@ bool WinMain::_OptionsVoirComb_Action()
     }
     platform().beep();
     const qint16 reponse = Fncts::MyDialogBox(Localisation::Txt_AbPartieEnCours(), QString(), Localisation::Btn_Annuler(),
-                                              Localisation::Menu_OptVoirComb(), QString(), 0, ReponseGarder);
-    if (reponse == 2) {
+                                              Localisation::Menu_OptVoirComb(), QString(), Fncts::IconeNote,
+                                              Fncts::ReponseAction);
+    // The reveal is the second button; Escape keeps the game.
+    if (reponse == Fncts::ReponseAnnuler) {
         OperationEnCours operation(this);
         // The row is answered as if validated, then the game is given up.
         AffichageReponse(true, false);

@@ -143,7 +143,7 @@ void WinMain::Event_Open()
 
     app->DefVolSon();
     MajMenuOptions();
-    Initialisation(!restauree, 0);
+    Initialisation(!restauree, InitTirage);
 
     Fncts::DrapMenu = true;
     EnableMenuBoutons();

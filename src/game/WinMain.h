@@ -58,10 +58,10 @@ public:
 
     // --- The game's state, read and written by every part below ---
     qint16 NoCoup = 0;                                   // the row being composed, 0 to 15
-    qint16 NbCouleurs = 6;                               // 6, 8, 10 or 12
-    qint16 NbTrous = 4;                                  // 4 or 6
+    qint16 NbCouleurs = Nombres::NbCouleursDefaut;  // 6, 8, 10 or 12
+    qint16 NbTrous = Nombres::NbTrousDefaut;        // 4 or 6
     std::array<std::array<qint16, NbEssais>, NbColonnes> Essai{};         // Essai[column][attempt]
-    qint16 NoNiveau = 0;                                 // 0 Débutant, 1 Normal, 2 Expert
+    qint16 NoNiveau = Nombres::NoNiveauDefaut;      // 0 Débutant, 1 Normal, 2 Expert
     std::array<qint16, NbColonnes> Combinaison{};        // the secret code
     std::array<std::array<qint16, NbEssais>, NbColonnes> EssaiReponse{};  // EssaiReponse[slot][attempt]
     bool Gagne = false;
@@ -175,8 +175,17 @@ public:
     bool _TypePlateau_Action(int index);
     bool _NbC_Action(int index);
     bool _Niveau_Action(int index);
+    // How Initialisation sets the board up (its TypeInit).
+    enum ModeInit : qint16 {
+        InitTirage = 0,        // a new game draws a code; otherwise the board is rebuilt as it stands
+        InitEssaiCourant = 1,  // the current row becomes the code of the new game
+        InitMemeCode = 2,      // the finished game's code again, the hood still open
+        InitPioche = 3,        // the pick area laid out again (another pawn set)
+    };
     void Initialisation(bool NouvPartie, qint16 TypeInit);
     void TirageCombinaison();
+    // The same draw from the generator given (a seeded one replays it).
+    void TirageCombinaison(std::mt19937& generateur);
 
     // --- Board pictures and layout: board/Layout.cpp ---
     // The pictures of the board's sprites, made from the resources.

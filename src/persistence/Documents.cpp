@@ -23,10 +23,6 @@
 
 namespace {
 
-constexpr qint16 IconeNote = 0;
-constexpr qint16 BoutonAction = 1;
-constexpr qint16 BoutonAnnuler = 2;
-
 constexpr char NomPropose[] = "Pioncode.pioncode";
 
 }
@@ -37,8 +33,8 @@ bool App::DiagSiPartEnCours(bool partieEnCours)
         return false;
     platform().beep();
     const qint16 reponse = Fncts::MyDialogBox(Localisation::Txt_EnrPartieEnCours(), QString(), Localisation::Btn_Enreg(),
-                                              Localisation::Btn_Annuler(), Localisation::Btn_NePasEnreg(), IconeNote);
-    if (reponse == BoutonAction) {
+                                              Localisation::Btn_Annuler(), Localisation::Btn_NePasEnreg(), Fncts::IconeNote);
+    if (reponse == Fncts::ReponseAction) {
         const QString cible = Fncts::MyDialogSave(FichPartie, Localisation::Txt_SelectDossier(), FileTypes::CetteApp().nom,
                                                   QLatin1String(NomPropose));
         if (cible.isEmpty() || !PrefsEcrire(cible, false))
@@ -47,7 +43,7 @@ bool App::DiagSiPartEnCours(bool partieEnCours)
         winMain->DebCoup = winMain->NoCoup;
         return false;
     }
-    return reponse == BoutonAnnuler;
+    return reponse == Fncts::ReponseAnnuler;
 }
 
 bool App::event(QEvent* e)
@@ -124,7 +120,7 @@ void App::EvOpDoc(const QString& fichier)
 
     if (!Fncts::DrapMenu) {
         platform().beep();
-        Fncts::MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(), QString(), IconeNote);
+        Fncts::MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::IconeNote);
         return;
     }
     if (Fncts::Extension_f(document).compare(FileTypes::CetteApp().extensions, Qt::CaseInsensitive) != 0) {
@@ -146,7 +142,7 @@ void WinMain::OuvrPartie(const QString& document)
 
     OperationEnCours operation(this);
     if (ok) {
-        Initialisation(false, 0);
+        Initialisation(false, InitTirage);
         DebCoup = NoCoup;
         if (Sfx) {
             Fncts::PlayT(Ressources::Diapo());

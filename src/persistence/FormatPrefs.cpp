@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/FormatPrefs.h"
 
-
 #include <limits>
 
 namespace FormatPrefs {
@@ -114,41 +113,140 @@ bool CouleursValides(const std::array<qint16, NbCouleursMax>& couleurs)
     return true;
 }
 
+namespace {
+
+// What the reader has gathered so far.
+struct EnLecture {
+    Lecture& l;
+    Partie& p;
+    bool partieTrouvee = false;
+    bool couleursLues = false;
+};
+
+// A setting whose value must lie in its range; out of range it is left out.
+void lireReglage(std::optional<qint16>& cible, const QString& valeur, bool (*valide)(int))
+{
+    const auto v = lireNombre(valeur);
+    if (v && valide(*v))
+        cible = v;
+}
+
+// A setting of the game: a wrong value means no game of the file can be trusted.
+void lireReglageDePartie(std::optional<qint16>& cible, EnLecture& e, const QString& valeur, bool (*valide)(int))
+{
+    const auto v = lireNombre(valeur);
+    if (v && valide(*v))
+        cible = v;
+    else
+        e.l.reglageDePartieFaux = true;
+}
+
+// One line of the file: its key, how it is written and how it is read back.
+struct Ligne {
+    const char* cle;
+    QString (*ecrire)(const Contenu& c);
+    void (*lire)(EnLecture& e, const QString& valeur);
+};
+
+// Every setting line, in the order the writer writes them. "Positions Pions" ends them.
+const Ligne Lignes[] = {
+    {CleDateLaunch,
+     [](const Contenu& c) { return c.DateDuJour.toLocalTime().toString(QLatin1String(FormatDate)); },
+     [](EnLecture& e, const QString& v) {
+         const QDateTime d = QDateTime::fromString(v, QLatin1String(FormatDate));
+         if (d.isValid())
+             e.l.DateLaunch = d;
+     }},
+    {CleDejaDonne, [](const Contenu& c) { return texteBool(c.DejaDonne); },
+     [](EnLecture& e, const QString& v) { e.l.DejaDonne = lireBool(v); }},
+    {CleAutoCheckUpdt, [](const Contenu& c) { return texteBool(c.AutoCheckUpdt); },
+     [](EnLecture& e, const QString& v) { e.l.AutoCheckUpdt = lireBool(v); }},
+    {CleVolSon, [](const Contenu& c) { return QString::number(c.VolSon); },
+     [](EnLecture& e, const QString& v) { lireReglage(e.l.VolSon, v, VolSonValide); }},
+    {CleFenetre,
+     [](const Contenu& c) {
+         const QRect& f = c.fenetre;
+         return QStringLiteral("%1,%2,%3,%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
+     },
+     [](EnLecture& e, const QString& v) {
+         // Text that is not a number counts as 0, which puts the window in the middle.
+         const QStringList champs = v.split(QLatin1Char(','));
+         e.l.positionFenetre = QPoint(lireNombre(champs.value(0)).value_or(0), lireNombre(champs.value(1)).value_or(0));
+     }},
+    {CleWinCtrlOpen, [](const Contenu& c) { return texteBool(c.WinCtrlOpen); },
+     [](EnLecture& e, const QString& v) { e.l.WinCtrlOpen = lireBool(v); }},
+    {CleFichPartie,
+     [](const Contenu& c) {
+         // A file name may hold a line break; such a path would break the file's lines.
+         const bool sur = !c.FichPartie.contains(QLatin1Char('\n')) && !c.FichPartie.contains(QLatin1Char('\r'));
+         return sur ? c.FichPartie : QString();
+     },
+     [](EnLecture& e, const QString& v) { e.l.FichPartie = v; }},
+    {CleNbTrous, [](const Contenu& c) { return QString::number(c.NbTrous); },
+     [](EnLecture& e, const QString& v) { lireReglageDePartie(e.l.NbTrous, e, v, NbTrousValide); }},
+    {CleNbCouleurs, [](const Contenu& c) { return QString::number(c.NbCouleurs); },
+     [](EnLecture& e, const QString& v) { lireReglageDePartie(e.l.NbCouleurs, e, v, NbCouleursValide); }},
+    {CleNoNiveau, [](const Contenu& c) { return QString::number(c.NoNiveau); },
+     [](EnLecture& e, const QString& v) { lireReglageDePartie(e.l.NoNiveau, e, v, NoNiveauValide); }},
+    {CleSfx, [](const Contenu& c) { return texteBool(c.Sfx); },
+     [](EnLecture& e, const QString& v) { e.l.Sfx = lireBool(v); }},
+    {CleNoSkin, [](const Contenu& c) { return QString::number(c.NoSkin); },
+     [](EnLecture& e, const QString& v) { lireReglage(e.l.NoSkin, v, NoSkinValide); }},
+    {CleNoPawn, [](const Contenu& c) { return QString::number(c.NoPawn); },
+     [](EnLecture& e, const QString& v) { lireReglage(e.l.NoPawn, v, NoPawnValide); }},
+    {CleNoCoup, [](const Contenu& c) { return QString::number(c.partie.NoCoup); },
+     [](EnLecture& e, const QString& v) {
+         std::optional<qint16> n;
+         lireReglageDePartie(n, e, v, NoCoupValide);
+         if (n)
+             e.p.NoCoup = *n;
+     }},
+    {CleGagne, [](const Contenu& c) { return texteBool(c.partie.Gagne); },
+     [](EnLecture& e, const QString& v) { e.p.Gagne = lireBool(v); }},
+    {ClePerdu, [](const Contenu& c) { return texteBool(c.partie.Perdu); },
+     [](EnLecture& e, const QString& v) { e.p.Perdu = lireBool(v); }},
+    {CleJoueurAtriche, [](const Contenu& c) { return texteBool(c.partie.JoueurAtriche); },
+     [](EnLecture& e, const QString& v) { e.p.JoueurAtriche = lireBool(v); }},
+    {CleCoulPions, [](const Contenu& c) { return joindre(c.partie.CoulPions); },
+     [](EnLecture& e, const QString& v) { e.couleursLues = lireNombres(v, e.p.CoulPions) && CouleursValides(e.p.CoulPions); }},
+    {CleCoordPionsPioch, [](const Contenu& c) { return c.partie.CoordPionsPioch.join(Tab); },
+     [](EnLecture& e, const QString& v) { e.p.CoordPionsPioch = v.isEmpty() ? QStringList() : v.split(Tab); }},
+    {CleCasesChecked,
+     [](const Contenu& c) {
+         QStringList cases;
+         for (bool b : c.partie.CasesChecked)
+             cases << texteBool(b);
+         return cases.join(Tab);
+     },
+     [](EnLecture& e, const QString& v) {
+         const QStringList champs = v.split(Tab);
+         e.l.casesMalformees = champs.size() != NbColonnes;
+         for (int i = 0; i < NbColonnes; ++i)
+             e.p.CasesChecked[i] = !e.l.casesMalformees && lireBool(champs.at(i));
+     }},
+    {CleCombinaison, [](const Contenu& c) { return joindre(c.partie.Combinaison); },
+     [](EnLecture& e, const QString& v) { e.partieTrouvee = lireNombres(v, e.p.Combinaison); }},
+    {ClePositionsPions, [](const Contenu&) { return texteBool(true); },
+     [](EnLecture& e, const QString& v) { e.partieTrouvee = e.partieTrouvee && v == QLatin1String("True"); }},
+};
+
+const Ligne* ligneDe(const QString& cle)
+{
+    for (const Ligne& ligne : Lignes) {
+        if (cle == QLatin1String(ligne.cle))
+            return &ligne;
+    }
+    return nullptr;
+}
+
+}
+
 QByteArray Ecrire(const Contenu& c)
 {
     const Partie& p = c.partie;
     QStringList lignes;
-    auto ligne = [&lignes](const char* cle, const QString& valeur) {
-        lignes << QLatin1String(cle) + QLatin1String(Separateur) + valeur;
-    };
-
-    ligne(CleDateLaunch, c.DateDuJour.toLocalTime().toString(QLatin1String(FormatDate)));
-    ligne(CleDejaDonne, texteBool(c.DejaDonne));
-    ligne(CleAutoCheckUpdt, texteBool(c.AutoCheckUpdt));
-    ligne(CleVolSon, QString::number(c.VolSon));
-    ligne(CleFenetre, QStringLiteral("%1,%2,%3,%4").arg(c.fenetre.x()).arg(c.fenetre.y()).arg(c.fenetre.width()).arg(c.fenetre.height()));
-    ligne(CleWinCtrlOpen, texteBool(c.WinCtrlOpen));
-    // A file name may hold a line break; such a path would break the file's lines.
-    const bool cheminSur = !c.FichPartie.contains(QLatin1Char('\n')) && !c.FichPartie.contains(QLatin1Char('\r'));
-    ligne(CleFichPartie, cheminSur ? c.FichPartie : QString());
-    ligne(CleNbTrous, QString::number(c.NbTrous));
-    ligne(CleNbCouleurs, QString::number(c.NbCouleurs));
-    ligne(CleNoNiveau, QString::number(c.NoNiveau));
-    ligne(CleSfx, texteBool(c.Sfx));
-    ligne(CleNoSkin, QString::number(c.NoSkin));
-    ligne(CleNoPawn, QString::number(c.NoPawn));
-    ligne(CleNoCoup, QString::number(p.NoCoup));
-    ligne(CleGagne, texteBool(p.Gagne));
-    ligne(ClePerdu, texteBool(p.Perdu));
-    ligne(CleJoueurAtriche, texteBool(p.JoueurAtriche));
-    ligne(CleCoulPions, joindre(p.CoulPions));
-    ligne(CleCoordPionsPioch, p.CoordPionsPioch.join(Tab));
-    QStringList cases;
-    for (bool b : p.CasesChecked)
-        cases << texteBool(b);
-    ligne(CleCasesChecked, cases.join(Tab));
-    ligne(CleCombinaison, joindre(p.Combinaison));
-    ligne(ClePositionsPions, texteBool(true));
+    for (const Ligne& ligne : Lignes)
+        lignes << QLatin1String(ligne.cle) + QLatin1String(Separateur) + ligne.ecrire(c);
 
     for (int r = 0; r < NbEssais; ++r) {
         QStringList champs;
@@ -189,107 +287,28 @@ Lecture Lire(const QByteArray& octets)
     }
 
     Partie p;
-    bool partieTrouvee = false;
-    bool couleursLues = false;
+    EnLecture e{l, p};
     bool marqueurVu = false;
     int debutLignes = 0;
     const QString separateur = QLatin1String(Separateur);
 
-    for (int n = 0; n < lignes.size(); ++n) {
+    for (int n = 0; n < lignes.size() && !marqueurVu; ++n) {
         const QString& ligne = lignes.at(n);
         const qsizetype pos = ligne.indexOf(separateur);
         if (pos < 0 || ligne.contains(Remplacement))
             continue;
         const QString cle = ligne.left(pos);
-        const QString valeur = ligne.mid(pos + separateur.size());
-
-        if (cle == QLatin1String(CleDateLaunch)) {
-            const QDateTime d = QDateTime::fromString(valeur, QLatin1String(FormatDate));
-            if (d.isValid())
-                l.DateLaunch = d;
-        } else if (cle == QLatin1String(CleDejaDonne)) {
-            l.DejaDonne = lireBool(valeur);
-        } else if (cle == QLatin1String(CleAutoCheckUpdt)) {
-            l.AutoCheckUpdt = lireBool(valeur);
-        } else if (cle == QLatin1String(CleWinCtrlOpen)) {
-            l.WinCtrlOpen = lireBool(valeur);
-        } else if (cle == QLatin1String(CleSfx)) {
-            l.Sfx = lireBool(valeur);
-        } else if (cle == QLatin1String(CleVolSon)) {
-            const auto v = lireNombre(valeur);
-            if (v && VolSonValide(*v))
-                l.VolSon = v;
-        } else if (cle == QLatin1String(CleNoSkin)) {
-            const auto v = lireNombre(valeur);
-            if (v && NoSkinValide(*v))
-                l.NoSkin = v;
-        } else if (cle == QLatin1String(CleNoPawn)) {
-            const auto v = lireNombre(valeur);
-            if (v && NoPawnValide(*v))
-                l.NoPawn = v;
-        } else if (cle == QLatin1String(CleFenetre)) {
-            // Text that is not a number counts as 0, which puts the window in the middle.
-            const QStringList champs = valeur.split(QLatin1Char(','));
-            const int x = lireNombre(champs.value(0)).value_or(0);
-            const int y = lireNombre(champs.value(1)).value_or(0);
-            l.positionFenetre = QPoint(x, y);
-        } else if (cle == QLatin1String(CleFichPartie)) {
-            l.FichPartie = valeur;
-        } else if (cle == QLatin1String(CleNbTrous)) {
-            const auto v = lireNombre(valeur);
-            if (v && NbTrousValide(*v))
-                l.NbTrous = v;
-            else
-                l.reglageDePartieFaux = true;
-        } else if (cle == QLatin1String(CleNbCouleurs)) {
-            const auto v = lireNombre(valeur);
-            if (v && NbCouleursValide(*v))
-                l.NbCouleurs = v;
-            else
-                l.reglageDePartieFaux = true;
-        } else if (cle == QLatin1String(CleNoNiveau)) {
-            const auto v = lireNombre(valeur);
-            if (v && NoNiveauValide(*v))
-                l.NoNiveau = v;
-            else
-                l.reglageDePartieFaux = true;
-        } else if (cle == QLatin1String(CleNoCoup)) {
-            const auto v = lireNombre(valeur);
-            if (v && NoCoupValide(*v))
-                p.NoCoup = *v;
-            else
-                l.reglageDePartieFaux = true;
-        } else if (cle == QLatin1String(CleGagne)) {
-            p.Gagne = lireBool(valeur);
-        } else if (cle == QLatin1String(ClePerdu)) {
-            p.Perdu = lireBool(valeur);
-        } else if (cle == QLatin1String(CleJoueurAtriche)) {
-            p.JoueurAtriche = lireBool(valeur);
-        } else if (cle == QLatin1String(CleCoulPions)) {
-            couleursLues = lireNombres(valeur, p.CoulPions) && CouleursValides(p.CoulPions);
-        } else if (cle == QLatin1String(CleCoordPionsPioch)) {
-            p.CoordPionsPioch = valeur.isEmpty() ? QStringList() : valeur.split(Tab);
-        } else if (cle == QLatin1String(CleCasesChecked)) {
-            const QStringList champs = valeur.split(Tab);
-            if (champs.size() == NbColonnes) {
-                for (int i = 0; i < NbColonnes; ++i)
-                    p.CasesChecked[i] = lireBool(champs.at(i));
-                l.casesMalformees = false;
-            } else {
-                p.CasesChecked = {};
-                l.casesMalformees = true;
-            }
-        } else if (cle == QLatin1String(CleCombinaison)) {
-            partieTrouvee = lireNombres(valeur, p.Combinaison);
-        } else if (cle == QLatin1String(ClePositionsPions)) {
-            partieTrouvee = partieTrouvee && valeur == QLatin1String("True");
+        const Ligne* connue = ligneDe(cle);
+        if (connue == nullptr)
+            continue;
+        connue->lire(e, ligne.mid(pos + separateur.size()));
+        if (cle == QLatin1String(ClePositionsPions)) {
             marqueurVu = true;
             debutLignes = n + 1;
-            break;
         }
     }
 
-    if (!marqueurVu || !partieTrouvee || !couleursLues || l.reglageDePartieFaux)
+    if (!marqueurVu || !e.partieTrouvee || !e.couleursLues || l.reglageDePartieFaux)
         return l;
     for (int r = 0; r < NbEssais; ++r) {
         std::array<qint16, NbChampsLigne> champs{};
@@ -319,7 +338,7 @@ bool VerifierPartie(Partie& p, qint16 nbTrous, qint16 nbCouleurs, qint16 noNivea
     for (int c = 0; c < NbColonnes; ++c) {
         const bool utilisee = Nombres::ColonneUtilisee(c, nbTrous);
         const qint16 code = p.Combinaison[c];
-        if (utilisee ? !(enJeu.contains(code) || (code == -1 && noNiveau == 2)) : code != -2)
+        if (utilisee ? !(enJeu.contains(code) || (code == Nombres::Trou && noNiveau == Nombres::Expert)) : code != -2)
             return false;
         for (int k = 0; k < NbEssais; ++k) {
             const qint16 v = p.Essai[c][k];

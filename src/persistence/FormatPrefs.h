@@ -79,13 +79,13 @@ struct Contenu {
     QDateTime DateDuJour;
     bool DejaDonne = false;
     bool AutoCheckUpdt = false;
-    qint16 VolSon = 80;
+    qint16 VolSon = Nombres::VolSonDefaut;
     QRect fenetre;          // left, top, width, height of the main window
     bool WinCtrlOpen = false;
     QString FichPartie;     // colon path of the last document, or empty
-    qint16 NbTrous = 4;
-    qint16 NbCouleurs = 6;
-    qint16 NoNiveau = 0;
+    qint16 NbTrous = Nombres::NbTrousDefaut;
+    qint16 NbCouleurs = Nombres::NbCouleursDefaut;
+    qint16 NoNiveau = Nombres::NoNiveauDefaut;
     bool Sfx = true;
     qint16 NoSkin = 0;
     qint16 NoPawn = 1;

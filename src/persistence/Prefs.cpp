@@ -16,14 +16,43 @@
 
 namespace {
 
-constexpr qint16 IconeAttention = 1;
+// The game of the window as a file carries it.
+FormatPrefs::Partie partieDe(const WinMain& w)
+{
+    FormatPrefs::Partie p;
+    p.NoCoup = w.NoCoup;
+    p.Gagne = w.Gagne;
+    p.Perdu = w.Perdu;
+    p.JoueurAtriche = w.JoueurAtriche;
+    p.CoulPions = w.CoulPions;
+    p.CoordPionsPioch = w.CoordPionsPioch;
+    p.CasesChecked = w.CasesChecked;
+    p.Combinaison = w.Combinaison;
+    p.Essai = w.Essai;
+    p.EssaiReponse = w.EssaiReponse;
+    return p;
+}
+
+// The game of a file, already checked, into the window (the colours are set apart).
+void poserPartie(WinMain& w, const FormatPrefs::Partie& p)
+{
+    w.NoCoup = p.NoCoup;
+    w.Gagne = p.Gagne;
+    w.Perdu = p.Perdu;
+    w.JoueurAtriche = p.JoueurAtriche;
+    w.CoordPionsPioch = p.CoordPionsPioch;
+    w.CasesChecked = p.CasesChecked;
+    w.Combinaison = p.Combinaison;
+    w.Essai = p.Essai;
+    w.EssaiReponse = p.EssaiReponse;
+}
 
 // The preferences file is read and written at launch and at quit, when the user does not
 // expect a dialog: three beeps call them to it. A document gets one.
 void signalerErreur(const QString& message, bool modePrefs)
 {
     Fncts::BeepNbT(modePrefs ? 3 : 1);
-    Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), IconeAttention);
+    Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::IconeAttention);
 }
 
 // The whole file when it is an ordinary file of a sensible size; nothing otherwise (a
@@ -50,11 +79,11 @@ bool App::PrefsLire(const QString& fichier, bool modePrefs)
         DateLaunch = DateDuJour;
         DejaDonne = false;
         AutoCheckUpdt = false;
-        VolSon = 80;
+        VolSon = Nombres::VolSonDefaut;
         WinCtrlOpen = false;
-        w->NbTrous = 4;
-        w->NbCouleurs = 6;
-        w->NoNiveau = 0;
+        w->NbTrous = Nombres::NbTrousDefaut;
+        w->NbCouleurs = Nombres::NbCouleursDefaut;
+        w->NoNiveau = Nombres::NoNiveauDefaut;
         w->Sfx = true;
         w->NoSkin = 0;
         w->NoPawn = 1;
@@ -130,15 +159,7 @@ bool App::PrefsLire(const QString& fichier, bool modePrefs)
     }
     w->CoulPions = partie->CoulPions;
     VerifCouleurs(true);
-    w->NoCoup = partie->NoCoup;
-    w->Gagne = partie->Gagne;
-    w->Perdu = partie->Perdu;
-    w->JoueurAtriche = partie->JoueurAtriche;
-    w->CoordPionsPioch = partie->CoordPionsPioch;
-    w->CasesChecked = partie->CasesChecked;
-    w->Combinaison = partie->Combinaison;
-    w->Essai = partie->Essai;
-    w->EssaiReponse = partie->EssaiReponse;
+    poserPartie(*w, *partie);
     return true;
 }
 
@@ -162,20 +183,10 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
     c.Sfx = w->Sfx;
     c.NoSkin = w->NoSkin;
     c.NoPawn = w->NoPawn;
-    FormatPrefs::Partie& p = c.partie;
-    p.NoCoup = w->NoCoup;
-    p.Gagne = w->Gagne;
-    p.Perdu = w->Perdu;
-    p.JoueurAtriche = w->JoueurAtriche;
-    p.CoulPions = w->CoulPions;
     // The pick-area pawns where the player left them; the list lives only for this write.
     CreerCoordPionsPioch();
-    p.CoordPionsPioch = w->CoordPionsPioch;
+    c.partie = partieDe(*w);
     w->CoordPionsPioch.clear();
-    p.CasesChecked = w->CasesChecked;
-    p.Combinaison = w->Combinaison;
-    p.Essai = w->Essai;
-    p.EssaiReponse = w->EssaiReponse;
 
     // Written beside the old file and put in its place only once complete, so that a
     // failed write leaves the previous file as it was. Unbuffered, because a buffered

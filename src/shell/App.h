@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/Nombres.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QString>
@@ -85,7 +87,7 @@ public:
     QDateTime DateDuJour;
     QDateTime DateLaunch;
     bool DejaDonne = false;
-    qint16 VolSon = 80;
+    qint16 VolSon = Nombres::VolSonDefaut;
     bool DrapOkQuit = false;
 
     // Where the preferences folder is looked for: the system's, then one beside the program.

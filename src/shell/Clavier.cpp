@@ -41,7 +41,7 @@ bool WinMain::ToucheDeLaLigne(int touche, Qt::KeyboardModifiers modificateurs, q
                 rang = i;
         }
         int suivant;
-        if (NoNiveau == 2) {
+        if (NoNiveau == Nombres::Expert) {
             const int pas = touche == Qt::Key_Down ? 1 : n;
             suivant = (rang + 1 + pas) % (n + 1) - 1;
         } else if (rang < 0) {

@@ -11,8 +11,6 @@
 
 namespace {
 constexpr char NomProduit[] = "Pioncode";
-
-enum ReponseAide : qint16 { LireAPropos = 1, Fermer = 2, FAQ = 3 };
 }
 
 bool WinMain::_FichierPreferences_Action()
@@ -37,10 +35,10 @@ bool WinMain::_AideAide_Action()
         + Fncts::FracTexte(modele, 4);
 
     const qint16 reponse = Fncts::MyDialogBox(message, QString(), Localisation::Btn_LireAbout(),
-                                              Localisation::Btn_Fermer(), Localisation::Btn_FAQ(), 0);
-    if (reponse == LireAPropos)
+                                              Localisation::Btn_Fermer(), Localisation::Btn_FAQ(), Fncts::IconeNote);
+    if (reponse == Fncts::ReponseAction)
         MontrerAPropos();
-    else if (reponse == FAQ)
+    else if (reponse == Fncts::ReponseAlternatif)
         platform().ouvrirUrl(WinInfos::UrlFAQ());
     return true;
 }

@@ -15,6 +15,11 @@
 
 namespace Fncts {
 
+namespace {
+// Between two beeps of BeepNbT, in ticks.
+constexpr quint16 PauseEntreBips = 10;
+}
+
 bool DrapMenu = false;
 bool DrapDiagBox = false;
 QStringConverter::Encoding DefAppEncod = QStringConverter::Utf8;
@@ -89,7 +94,7 @@ void BeepNbT(qint16 nombre)
 {
     for (qint16 i = 0; i < nombre; ++i) {
         if (i > 0)
-            Pause(10, false);
+            Pause(PauseEntreBips, false);
         platform().beep();
     }
 }

@@ -21,6 +21,11 @@ extern bool AlertVerAjour;
 // The text of the last version file fetched.
 extern QString TexteVerMaJ;
 
+// The message dialog's icons.
+enum Icone : qint16 { IconeNote = 0, IconeAttention = 1 };
+// What the message dialog answers: the button pressed, or none.
+enum Reponse : qint16 { ReponseAucune = 0, ReponseAction = 1, ReponseAnnuler = 2, ReponseAlternatif = 3 };
+
 // The program's one message dialog: 1 action, 2 cancel, 3 alternate, 0 none.
 // Escape answers echap (1 to 3), the harmless choice; by default the cancel button
 // when there is one, otherwise the action button.

@@ -17,16 +17,113 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <array>
+#include <vector>
+
 namespace {
 constexpr quint16 PauseTouche = 10;
 
-// Item names in the order the enabling rule visits them.
-const char* const ItemsActives[] = {
-    "AppleApropos", "AppleVMaJ", "FichierDon", "FichierNouvellePartie", "FichierNouvPartEssai",
-    "FichierOuvrirPartie", "FichierEnregistrerPartie", "FichierPreferences", "EditEffEss", "EditCopiEss",
-    "OptionsPlateau", "TypePlateau", "OptionsNbCouleurs", "NbC", "OptionsNiveau", "Niveau", "OptionsSfx",
-    "OptionsSkin", "Skin", "OptionsPawn", "Pawn", "OptionsControle", "OptionsVoirComb", "AideAide",
+using Texte = QString (*)(const QString& langue);
+
+// One line of the menu bar: a menu, an item, a list of option items, a separator, a
+// submenu and its end. The items of a list share their name and are numbered from
+// premier; actif items follow the enabling rule (the others stay enabled).
+struct EntreeMenu {
+    enum Genre { Menu, Commande, Liste, Separateur, SousMenu, FinSousMenu, Quitter } genre;
+    const char* nom = nullptr;
+    Texte texte = nullptr;
+    const char* raccourci = nullptr;
+    bool (WinMain::*action)() = nullptr;
+    QAction::MenuRole role = QAction::NoRole;
+    bool actif = true;
+    bool cochable = false;
+    std::array<Texte, 4> textes{};
+    bool (WinMain::*actionListe)(int) = nullptr;
+    int premier = 0;
 };
+
+EntreeMenu menu(const char* nom, Texte texte) { return {EntreeMenu::Menu, nom, texte}; }
+EntreeMenu commande(const char* nom, Texte texte, const char* raccourci, bool (WinMain::*action)(),
+                    QAction::MenuRole role = QAction::NoRole)
+{
+    return {EntreeMenu::Commande, nom, texte, raccourci, action, role};
+}
+EntreeMenu cochable(const char* nom, Texte texte, const char* raccourci, bool (WinMain::*action)())
+{
+    EntreeMenu e = commande(nom, texte, raccourci, action);
+    e.cochable = true;
+    return e;
+}
+EntreeMenu liste(const char* nom, std::array<Texte, 4> textes, bool (WinMain::*action)(int), int premier = 0)
+{
+    EntreeMenu e{EntreeMenu::Liste, nom};
+    e.textes = textes;
+    e.actionListe = action;
+    e.premier = premier;
+    return e;
+}
+EntreeMenu separateur() { return {EntreeMenu::Separateur}; }
+EntreeMenu sousMenu(const char* nom, Texte texte) { return {EntreeMenu::SousMenu, nom, texte}; }
+EntreeMenu finSousMenu() { return {EntreeMenu::FinSousMenu}; }
+
+QString texteQuitter(const QString&) { return QStringLiteral("&Quit"); }
+
+// The whole menu bar, in order.
+const std::vector<EntreeMenu>& Entrees()
+{
+    using namespace Localisation;
+    using W = WinMain;
+    static const std::vector<EntreeMenu> entrees{
+        menu("Fichier", Menu_Fichier),
+        commande("FichierNouvellePartie", Menu_FichierNouvellePartie, "Ctrl+N", &W::_FichierNouvellePartie_Action),
+        commande("FichierNouvPartEssai", Menu_FichierNouvPartEssai, "Ctrl+Shift+N", &W::_FichierNouvPartEssai_Action),
+        commande("FichierOuvrirPartie", Menu_FichierChargerPartie, "Ctrl+O", &W::_FichierOuvrirPartie_Action),
+        commande("FichierEnregistrerPartie", Menu_FichierSauverPartie, "Ctrl+S", &W::_FichierEnregistrerPartie_Action),
+        separateur(),
+        // Always enabled: the windows refuse to close while an operation runs.
+        {EntreeMenu::Quitter, "FichierQuitter", texteQuitter, "Ctrl+Q", nullptr, QAction::QuitRole, false},
+
+        menu("Edition", Menu_Edit),
+        commande("EditEffEss", Menu_EditEffEss, "Ctrl+Z", &W::_EditEffEss_Action),
+        commande("EditCopiEss", Menu_EditCopiEss, "Ctrl+C", &W::_EditCopiEss_Action),
+        separateur(),
+        commande("AppleApropos", Menu_AppleApropos, nullptr, &W::_AppleApropos_Action, QAction::AboutRole),
+        commande("AppleVMaJ", Menu_AppleVMaJ, nullptr, &W::_AppleVMaJ_Action),
+        commande("FichierDon", Btn_FaireDon, nullptr, &W::_FichierDon_Action),
+        separateur(),
+        commande("FichierPreferences", Menu_Preferences, nullptr, &W::_FichierPreferences_Action, QAction::PreferencesRole),
+
+        menu("Options", Menu_Options),
+        sousMenu("OptionsPlateau", Menu_OptPlateau),
+        liste("TypePlateau", {Menu_OptPlat4trous, Menu_OptPlat6trous}, &W::_TypePlateau_Action),
+        finSousMenu(),
+        sousMenu("OptionsNbCouleurs", Menu_OptNbCouleurs),
+        liste("NbC", {Menu_OptionsNbC6, Menu_OptionsNbC8, Menu_OptionsNbC10, Menu_OptionsNbC12}, &W::_NbC_Action),
+        finSousMenu(),
+        sousMenu("OptionsNiveau", Menu_OptNiveau),
+        liste("Niveau", {Menu_OptNivDebutant, Menu_OptNivNormal, Menu_OptNivExpert}, &W::_Niveau_Action),
+        finSousMenu(),
+        separateur(),
+        cochable("OptionsSfx", Menu_OptSfx, "Ctrl+M", &W::_OptionsSfx_Action),
+        sousMenu("OptionsSkin", Menu_OptSkin),
+        liste("Skin", {Menu_OptSkinDef}, &W::_Skin_Action),
+        separateur(),
+        liste("Skin", {Menu_OptSkinChene, Menu_OptSkinErabl, Menu_OptSkinTeck}, &W::_Skin_Action, 1),
+        separateur(),
+        liste("Skin", {Menu_OptSkinRadial, Menu_OptSkinRecycl}, &W::_Skin_Action, 4),
+        finSousMenu(),
+        sousMenu("OptionsPawn", Menu_OptPawn),
+        liste("Pawn", {Menu_OptPawn1, Menu_OptPawn2}, &W::_Pawn_Action),
+        finSousMenu(),
+        separateur(),
+        cochable("OptionsControle", Menu_OptControle, "Ctrl+J", &W::_OptionsControle_Action),
+        commande("OptionsVoirComb", Menu_OptVoirComb, "Ctrl+U", &W::_OptionsVoirComb_Action),
+
+        menu("AideMenu", Menu_Aide),
+        commande("AideAide", Menu_AideAide, "Ctrl+?", &W::_AideAide_Action),
+    };
+    return entrees;
+}
 }
 
 QAction* WinMain::ItemMenu(const QString& nom, int index) const
@@ -45,114 +142,71 @@ void WinMain::AddMenuHandlers()
     Menubar1->setObjectName(QStringLiteral("Menubar1"));
     setMenuBar(Menubar1);
 
-    auto ajouter = [this](QMenu* menu, const char* nom, const QString& texte, const QKeySequence& raccourci,
-                          QAction::MenuRole role = QAction::NoRole) {
-        QAction* a = menu->addAction(texte);
+    QMenu* menuCourant = nullptr;
+    QMenu* dansMenu = nullptr;  // the submenu being filled, or the menu
+    auto ajouter = [this, &dansMenu](const char* nom, const QString& texte, const QKeySequence& raccourci,
+                                     QAction::MenuRole role) {
+        QAction* a = dansMenu->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
         a->setShortcut(raccourci);
         a->setMenuRole(role);
         itemsMenu[QString::fromLatin1(nom)].append(a);
         return a;
     };
-    auto simple = [this, &ajouter](QMenu* menu, const char* nom, const QString& texte, const QKeySequence& raccourci,
-                                   bool (WinMain::*action)(), QAction::MenuRole role = QAction::NoRole) {
-        QAction* a = ajouter(menu, nom, texte, raccourci, role);
-        connect(a, &QAction::triggered, this, [this, action]() { (this->*action)(); });
-        return a;
-    };
-    // Items premier, premier + 1, ... of the option list nom.
-    auto liste = [this, &ajouter](QMenu* menu, const char* nom, const QStringList& textes, bool (WinMain::*action)(int),
-                                  int premier = 0) {
-        for (int i = 0; i < textes.size(); ++i) {
-            QAction* a = ajouter(menu, nom, textes.at(i), QKeySequence());
-            a->setCheckable(true);
-            const int index = premier + i;
-            connect(a, &QAction::triggered, this, [this, action, index]() { (this->*action)(index); });
+    for (const EntreeMenu& e : Entrees()) {
+        const QKeySequence raccourci = e.raccourci ? QKeySequence(QString::fromLatin1(e.raccourci)) : QKeySequence();
+        switch (e.genre) {
+        case EntreeMenu::Menu:
+            menuCourant = dansMenu = Menubar1->addMenu(e.texte(QString()));
+            menuCourant->setObjectName(QString::fromLatin1(e.nom));
+            break;
+        case EntreeMenu::SousMenu: {
+            dansMenu = menuCourant->addMenu(e.texte(QString()));
+            dansMenu->setObjectName(QString::fromLatin1(e.nom));
+            dansMenu->menuAction()->setObjectName(QString::fromLatin1(e.nom));
+            itemsMenu[QString::fromLatin1(e.nom)].append(dansMenu->menuAction());
+            break;
         }
-    };
-
-    QMenu* fichier = Menubar1->addMenu(Localisation::Menu_Fichier());
-    fichier->setObjectName(QStringLiteral("Fichier"));
-    simple(fichier, "FichierNouvellePartie", Localisation::Menu_FichierNouvellePartie(), QKeySequence(QStringLiteral("Ctrl+N")),
-           &WinMain::_FichierNouvellePartie_Action);
-    simple(fichier, "FichierNouvPartEssai", Localisation::Menu_FichierNouvPartEssai(),
-           QKeySequence(QStringLiteral("Ctrl+Shift+N")), &WinMain::_FichierNouvPartEssai_Action);
-    simple(fichier, "FichierOuvrirPartie", Localisation::Menu_FichierChargerPartie(), QKeySequence(QStringLiteral("Ctrl+O")),
-           &WinMain::_FichierOuvrirPartie_Action);
-    simple(fichier, "FichierEnregistrerPartie", Localisation::Menu_FichierSauverPartie(),
-           QKeySequence(QStringLiteral("Ctrl+S")), &WinMain::_FichierEnregistrerPartie_Action);
-    fichier->addSeparator();
-    QAction* quitter = ajouter(fichier, "FichierQuitter", QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")), QAction::QuitRole);
-    // The quit item is always enabled; the windows refuse to close while an operation runs.
-    connect(quitter, &QAction::triggered, this, [this]() {
-        if (!_FichierQuitter_Action())
-            Quitter();
-    });
-
-    QMenu* edition = Menubar1->addMenu(Localisation::Menu_Edit());
-    edition->setObjectName(QStringLiteral("Edition"));
-    simple(edition, "EditEffEss", Localisation::Menu_EditEffEss(), QKeySequence(QStringLiteral("Ctrl+Z")),
-           &WinMain::_EditEffEss_Action);
-    simple(edition, "EditCopiEss", Localisation::Menu_EditCopiEss(), QKeySequence(QStringLiteral("Ctrl+C")),
-           &WinMain::_EditCopiEss_Action);
-    edition->addSeparator();
-    simple(edition, "AppleApropos", Localisation::Menu_AppleApropos(), QKeySequence(), &WinMain::_AppleApropos_Action,
-           QAction::AboutRole);
-    simple(edition, "AppleVMaJ", Localisation::Menu_AppleVMaJ(), QKeySequence(), &WinMain::_AppleVMaJ_Action);
-    simple(edition, "FichierDon", Localisation::Btn_FaireDon(), QKeySequence(), &WinMain::_FichierDon_Action);
-    edition->addSeparator();
-    simple(edition, "FichierPreferences", Localisation::Menu_Preferences(), QKeySequence(),
-           &WinMain::_FichierPreferences_Action, QAction::PreferencesRole);
-
-    QMenu* options = Menubar1->addMenu(Localisation::Menu_Options());
-    options->setObjectName(QStringLiteral("Options"));
-    auto sousMenu = [this, options](const char* nom, const QString& titre) {
-        QMenu* m = options->addMenu(titre);
-        m->setObjectName(QString::fromLatin1(nom));
-        m->menuAction()->setObjectName(QString::fromLatin1(nom));
-        itemsMenu[QString::fromLatin1(nom)].append(m->menuAction());
-        return m;
-    };
-    liste(sousMenu("OptionsPlateau", Localisation::Menu_OptPlateau()), "TypePlateau",
-          {Localisation::Menu_OptPlat4trous(), Localisation::Menu_OptPlat6trous()}, &WinMain::_TypePlateau_Action);
-    liste(sousMenu("OptionsNbCouleurs", Localisation::Menu_OptNbCouleurs()), "NbC",
-          {Localisation::Menu_OptionsNbC6(), Localisation::Menu_OptionsNbC8(), Localisation::Menu_OptionsNbC10(),
-           Localisation::Menu_OptionsNbC12()},
-          &WinMain::_NbC_Action);
-    liste(sousMenu("OptionsNiveau", Localisation::Menu_OptNiveau()), "Niveau",
-          {Localisation::Menu_OptNivDebutant(), Localisation::Menu_OptNivNormal(), Localisation::Menu_OptNivExpert()},
-          &WinMain::_Niveau_Action);
-    options->addSeparator();
-    simple(options, "OptionsSfx", Localisation::Menu_OptSfx(), QKeySequence(QStringLiteral("Ctrl+M")),
-           &WinMain::_OptionsSfx_Action)
-        ->setCheckable(true);
-    QMenu* habillage = sousMenu("OptionsSkin", Localisation::Menu_OptSkin());
-    liste(habillage, "Skin", {Localisation::Menu_OptSkinDef()}, &WinMain::_Skin_Action);
-    habillage->addSeparator();
-    liste(habillage, "Skin", {Localisation::Menu_OptSkinChene(), Localisation::Menu_OptSkinErabl(), Localisation::Menu_OptSkinTeck()},
-          &WinMain::_Skin_Action, 1);
-    habillage->addSeparator();
-    liste(habillage, "Skin", {Localisation::Menu_OptSkinRadial(), Localisation::Menu_OptSkinRecycl()}, &WinMain::_Skin_Action, 4);
-    liste(sousMenu("OptionsPawn", Localisation::Menu_OptPawn()), "Pawn",
-          {Localisation::Menu_OptPawn1(), Localisation::Menu_OptPawn2()}, &WinMain::_Pawn_Action);
-    options->addSeparator();
-    simple(options, "OptionsControle", Localisation::Menu_OptControle(), QKeySequence(QStringLiteral("Ctrl+J")),
-           &WinMain::_OptionsControle_Action)
-        ->setCheckable(true);
-    simple(options, "OptionsVoirComb", Localisation::Menu_OptVoirComb(), QKeySequence(QStringLiteral("Ctrl+U")),
-           &WinMain::_OptionsVoirComb_Action);
-
-    QMenu* aide = Menubar1->addMenu(Localisation::Menu_Aide());
-    aide->setObjectName(QStringLiteral("AideMenu"));
-    simple(aide, "AideAide", Localisation::Menu_AideAide(), QKeySequence(QStringLiteral("Ctrl+?")), &WinMain::_AideAide_Action);
+        case EntreeMenu::FinSousMenu:
+            dansMenu = menuCourant;
+            break;
+        case EntreeMenu::Separateur:
+            dansMenu->addSeparator();
+            break;
+        case EntreeMenu::Commande: {
+            QAction* a = ajouter(e.nom, e.texte(QString()), raccourci, e.role);
+            a->setCheckable(e.cochable);
+            connect(a, &QAction::triggered, this, [this, action = e.action]() { (this->*action)(); });
+            break;
+        }
+        case EntreeMenu::Quitter: {
+            QAction* a = ajouter(e.nom, e.texte(QString()), raccourci, e.role);
+            connect(a, &QAction::triggered, this, [this]() {
+                if (!_FichierQuitter_Action())
+                    Quitter();
+            });
+            break;
+        }
+        case EntreeMenu::Liste:
+            for (int i = 0; i < static_cast<int>(e.textes.size()) && e.textes[i]; ++i) {
+                QAction* a = ajouter(e.nom, e.textes[i](QString()), QKeySequence(), QAction::NoRole);
+                a->setCheckable(true);
+                connect(a, &QAction::triggered, this,
+                        [this, action = e.actionListe, index = e.premier + i]() { (this->*action)(index); });
+            }
+            break;
+        }
+    }
 
     EnableMenuBoutons();
 }
 
 void WinMain::EnableMenuBoutons()
 {
-    for (const char* nom : ItemsActives) {
-        const auto items = itemsMenu.value(QString::fromLatin1(nom));
+    for (const EntreeMenu& e : Entrees()) {
+        if (!e.nom || !e.actif)
+            continue;
+        const auto items = itemsMenu.value(QString::fromLatin1(e.nom));
         for (QAction* a : items)
             a->setEnabled(Fncts::DrapMenu);
     }
@@ -188,7 +242,7 @@ void WinMain::MajMenuOptions()
     }
     if (!Nombres::NoNiveauValide(NoNiveau)) {
         Fncts::RapportErreur(QStringLiteral("MajMenuOptions, NoNiveau = %1").arg(NoNiveau));
-        NoNiveau = 0;
+        NoNiveau = Nombres::NoNiveauDefaut;
     }
     ChargerSkin();
     CocherOptions();
@@ -224,7 +278,7 @@ bool WinMain::_Pawn_Action(int index)
         NoPawn = static_cast<qint16>(index);
         CocherOptions();
         OperationEnCours operation(this);
-        Initialisation(false, 3);
+        Initialisation(false, InitPioche);
     }
     CocherOptions();
     return true;

@@ -28,9 +28,6 @@ constexpr char ProprieteDelai[] = "pioncodeDelai";
 constexpr int PeriodeImmediateMs = 1;
 constexpr int PeriodeAttenteMs = 1000;
 
-constexpr qint16 IconeNote = 0;
-constexpr qint16 IconeAttention = 1;
-enum Reponse : qint16 { Action = 1, Annuler = 2, Alternatif = 3 };
 
 QString serveurChoisi;
 int delaiChoisi = 0;
@@ -108,7 +105,9 @@ bool VrfVerMaJ(MenusDuJeu* menus, const QString& versionProg, const QString& txt
                 MyDialogBox(txtImpossible, QString(), btnOk, QString(), QString(), IconeAttention);
             }
         } else if (f.version == versionProg) {
-            if (interactif && MyDialogBox(txtAJour, f.version, btnOk, btnHistorique, QString(), IconeNote, Action) == Annuler)
+            if (interactif
+                && MyDialogBox(txtAJour, f.version, btnOk, btnHistorique, QString(), IconeNote, ReponseAction)
+                    == ReponseAnnuler)
                 platform().ouvrirUrl(page);
         } else {
             // Any other version counts as newer: the server publishes only the latest one.
@@ -116,9 +115,9 @@ bool VrfVerMaJ(MenusDuJeu* menus, const QString& versionProg, const QString& txt
                 platform().beep();
             const qint16 r = MyDialogBox(txtNouv, f.version + FinDeLigne + f.notes, btnSite, btnFermer, btnHistorique,
                                          IconeNote);
-            if (r == Action)
+            if (r == ReponseAction)
                 platform().ouvrirUrl(QUrl(f.pageTelechargement, QUrl::StrictMode));
-            else if (r == Alternatif)
+            else if (r == ReponseAlternatif)
                 platform().ouvrirUrl(page);
         }
     }
