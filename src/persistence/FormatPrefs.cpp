@@ -135,12 +135,13 @@ struct EnLecture {
     int lignesDePartie = 0;
 };
 
-// A setting whose value must lie in its range; out of range it is left out.
-void lireReglage(std::optional<qint16>& cible, const QString& valeur, bool (*valide)(int))
+// A setting whose value must lie in its range; out of range it is left out (False).
+bool lireReglage(std::optional<qint16>& cible, const QString& valeur, bool (*valide)(int))
 {
     const auto v = lireNombre(valeur);
     if (v && valide(*v))
         cible = v;
+    return v && valide(*v);
 }
 
 // A setting of the game: a wrong value means no game of the file can be trusted.
