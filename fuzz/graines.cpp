@@ -2,11 +2,12 @@
 // Writes the seed corpus of the fuzz targets: resume files and saved games of every
 // board, colour count and level, made by the program's own writer from games played by
 // its own rules, and the damaged files the reader must refuse or mend; version files;
-// colon and native paths; key presses.
+// colon and native paths; key presses; hand-over messages.
 // Usage: fuzz_graines <corpus folder>   (then commit what changed in fuzz/corpus/)
 #include "game/Nombres.h"
 #include "game/Regles.h"
 #include "persistence/FormatPrefs.h"
+#include "shell/MessageInstance.h"
 #include "board/Geometrie.h"
 
 #include <QDate>
@@ -360,6 +361,30 @@ bool touches(const QString& dossier)
     return ok;
 }
 
+// Hand-over messages as a later launch sends them: the first byte sets the size of the
+// pieces the socket delivers them in.
+bool messages(const QString& dossier)
+{
+    const auto envoi = [](char morceau, const QByteArray& message) { return morceau + message; };
+    const QStringList deux{QStringLiteral("/home/anne/Jeux/Partie.pioncode"), QStringLiteral("/home/anne/Été 2026/b.pioncode")};
+    const QList<QPair<const char*, QByteArray>> entrees{
+        {"no-document", envoi(63, MessageInstance::Encoder({}))},
+        {"two-documents", envoi(63, MessageInstance::Encoder(deux))},
+        {"two-documents-byte-by-byte", envoi(0, MessageInstance::Encoder(deux))},
+        {"tokens", envoi(5, MessageInstance::Encoder(deux, "pioncode-1234_TIME5678", "pioncode/123-0-host_TIME5678"))},
+        {"name-with-line-break", envoi(7, MessageInstance::Encoder({QStringLiteral("/tmp/a\nb.pioncode")}))},
+        {"name-like-a-token", envoi(63, MessageInstance::Encoder({QStringLiteral("XDG_ACTIVATION_TOKEN=x")}))},
+        {"unfinished", envoi(3, "/home/anne/Partie.pioncode\n/tmp/x")},
+        {"after-the-end", envoi(2, "/a.pioncode\n\n/b.pioncode\n\n")},
+        {"broken-percent", envoi(63, "/a%ZZ%2.pioncode\n%\nXDG_ACTIVATION_TOKEN=%F0%9F\n\n")},
+        {"carriage-returns", envoi(63, "/a.pioncode\r\n\r\n\n\n")},
+    };
+    bool ok = true;
+    for (const auto& e : entrees)
+        ok &= ecrire(dossier, QLatin1String(e.first), e.second);
+    return ok;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -373,5 +398,6 @@ int main(int argc, char** argv)
     ok &= fichiersVersion(corpus + QStringLiteral("/fichierversion"));
     ok &= chemins(corpus + QStringLiteral("/chemincolon"));
     ok &= touches(corpus + QStringLiteral("/touchecouleur"));
+    ok &= messages(corpus + QStringLiteral("/messageinstance"));
     return ok ? 0 : 1;
 }
