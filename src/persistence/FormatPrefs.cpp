@@ -135,7 +135,7 @@ struct EnLecture {
     int lignesDePartie = 0;
 };
 
-// A setting whose value must lie in its range; out of range it is left out (False).
+// A setting whose value must lie in its range; out of range it is left out.
 bool lireReglage(std::optional<qint16>& cible, const QString& valeur, bool (*valide)(int))
 {
     const auto v = lireNombre(valeur);
