@@ -2,7 +2,9 @@
 # Checks the install as a distribution packager would: stages a stripped install of the
 # build under /usr, then runs the freedesktop validators on what was installed (launcher,
 # AppStream entry, MIME type, man page), checks every icon size and the install's size.
-# cmake -DSOURCE=<source dir> -DBINAIRE=<build dir> -DAPP_ID=<application id>
+# Then it installs the game two more ways (absolute folders, Debian's games layout), moves
+# one install elsewhere, and runs each installed program to check that it finds its files.
+# cmake -DSOURCE=<source dir> -DBINAIRE=<build dir> -DAPP_ID=<application id> -DARCH=<multiarch>
 #       -DDESKTOP_VALIDATE=... -DAPPSTREAMCLI=... -DXMLLINT=... -DMAN=... [-DUPDATE_MIME=...]
 #       -P VerifierPaquet.cmake
 
@@ -180,6 +182,86 @@ endforeach()
 if(total GREATER_EQUAL 3000000)
     probleme("the stripped install takes ${total} bytes, not under 3 MB")
 endif()
+
+# Each way of installing, run as a player would start it (a fresh home without Documents,
+# a German locale, no library path): the installed program finds its pictures, sounds
+# and audio module, and says which it used. PIONCODE_CHECK_INSTALL makes it check and quit.
+set(maison ${BINAIRE}/packaging/maison)
+file(REMOVE_RECURSE ${maison})
+file(MAKE_DIRECTORY ${maison})
+# verifier(<program> <expected resources folder> <expected module folder> <name>)
+macro(verifier programme ressources module nom)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=QT_PLUGIN_PATH
+                            HOME=${maison} XDG_CONFIG_HOME=${maison}/.config LANG=de_DE.UTF-8 LC_ALL=
+                            QT_QPA_PLATFORM=offscreen PIONCODE_CHECK_INSTALL=1 ${programme}
+                    RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs TIMEOUT 30)
+    if(NOT resultat EQUAL 0)
+        probleme("${nom}: the installed program does not find its files (${resultat}):\n${sortie}${erreurs}")
+    else()
+        foreach(attendu "resources: ${ressources}" "audio module: ${module}/pioncode_audio")
+            string(FIND "${sortie}" "${attendu}" trouve)
+            if(trouve EQUAL -1)
+                probleme("${nom}: the program does not use ${attendu}:\n${sortie}")
+            endif()
+        endforeach()
+    endif()
+endmacro()
+
+file(GLOB module_defaut LIST_DIRECTORIES false ${usr}/lib/pioncode_audio.so ${usr}/lib/*/pioncode/pioncode_audio.so
+     ${usr}/lib/pioncode/pioncode_audio.so)
+if(NOT module_defaut)
+    probleme("not installed: the audio module")
+else()
+    get_filename_component(module_defaut ${module_defaut} DIRECTORY)
+    verifier(${usr}/bin/pioncode ${usr}/share/pioncode/resources ${module_defaut} "default install")
+    # The whole tree moved elsewhere still finds its files.
+    set(ailleurs ${BINAIRE}/packaging/ailleurs)
+    file(REMOVE_RECURSE ${ailleurs})
+    file(MAKE_DIRECTORY ${ailleurs})
+    file(COPY ${usr} DESTINATION ${ailleurs})
+    file(RELATIVE_PATH module_relatif ${usr} ${module_defaut})
+    verifier(${ailleurs}/usr/bin/pioncode ${ailleurs}/usr/share/pioncode/resources ${ailleurs}/usr/${module_relatif}
+             "moved install")
+    file(REMOVE_RECURSE ${ailleurs})
+endif()
+
+# Absolute install folders, as several distributions give them, and Debian's games layout.
+foreach(disposition "absolu|usr/bin|usr/share/pioncode/resources|usr/lib/${ARCH}/pioncode|absolute folders"
+                    "jeux|usr/games|usr/share/games/pioncode/resources|usr/lib/games/pioncode|games layout")
+    string(REPLACE "|" ";" d "${disposition}")
+    list(GET d 0 nom)
+    list(GET d 1 bin)
+    list(GET d 2 ressources)
+    list(GET d 3 module)
+    list(GET d 4 titre)
+    string(REPLACE "//" "/" module "${module}")
+    set(autre ${BINAIRE}/packaging/scene_${nom})
+    file(REMOVE_RECURSE ${autre})
+    set(ENV{DESTDIR} ${autre})
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINAIRE} --prefix /usr --component paquet_${nom}
+                    RESULT_VARIABLE resultat OUTPUT_QUIET ERROR_VARIABLE erreurs)
+    unset(ENV{DESTDIR})
+    if(NOT resultat EQUAL 0)
+        probleme("${titre}: the staged install failed: ${erreurs}")
+        continue()
+    endif()
+    verifier(${autre}/${bin}/pioncode ${autre}/${ressources} ${autre}/${module} "${titre}")
+endforeach()
+
+# Pictures or sounds missing: the program names the folder it looked in, and fails.
+set(jeux ${BINAIRE}/packaging/scene_jeux)
+if(EXISTS ${jeux}/usr/share/games/pioncode/resources/Capot.png)
+    file(REMOVE ${jeux}/usr/share/games/pioncode/resources/Capot.png)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH HOME=${maison} LANG=de_DE.UTF-8
+                            QT_QPA_PLATFORM=offscreen PIONCODE_CHECK_INSTALL=1 ${jeux}/usr/games/pioncode
+                    RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs TIMEOUT 30)
+    string(FIND "${erreurs}" "${jeux}/usr/share/games/pioncode/resources" nomme)
+    string(FIND "${erreurs}" "Capot.png" fichier)
+    if(NOT resultat EQUAL 1 OR nomme EQUAL -1 OR fichier EQUAL -1)
+        probleme("a missing picture is not told (status ${resultat}):\n${erreurs}")
+    endif()
+endif()
+file(REMOVE_RECURSE ${maison})
 
 if(problemes)
     list(JOIN problemes "\n  " texte)

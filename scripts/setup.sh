@@ -15,6 +15,7 @@ PACKAGES=(
     desktop-file-utils appstream libxml2-utils man-db
     libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils sox
+    at-spi2-core python3-pyatspi
     fonts-dejavu-core
 )
 

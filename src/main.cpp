@@ -4,7 +4,9 @@
 #include "shell/App.h"
 #include "shell/Instance.h"
 #include "shell/Platform.h"
+#include "shell/Ressources.h"
 #include "shell/Signaux.h"
+#include "shell/VerifInstallation.h"
 
 #include <QLocale>
 
@@ -20,6 +22,13 @@ int main(int argc, char* argv[])
 
     App app(argc, argv);
     app.InstallerTraduction(QLocale());
+
+    if (qEnvironmentVariableIsSet(VariableVerifInstallation))
+        return VerifierInstallation();
+    // Without its pictures and sounds the board would be blank: say where they were
+    // looked for, and stop.
+    if (!Ressources::SignalerManquants())
+        return 1;
 
     QStringList documents;
     const QStringList arguments = QCoreApplication::arguments().mid(1);

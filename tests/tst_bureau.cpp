@@ -1150,6 +1150,9 @@ void TestBureau::lesCheminsSontAbsolusEtSansPointPoint_data()
     QTest::newRow("doubled slashes") << QStringLiteral("//a///b.pioncode") << QStringLiteral("/a/b.pioncode");
     QTest::newRow("relative, climbing out of the root")
         << QStringLiteral("../../../../../../../../../../../../../../../../x.pioncode") << QStringLiteral("/x.pioncode");
+    // Qt reads a path that begins with ':' as one of its resources, not as a file here.
+    QTest::newRow("relative, the name beginning with a colon")
+        << QStringLiteral(":Partie.pioncode") << QDir::currentPath() + QStringLiteral("/:Partie.pioncode");
 }
 
 void TestBureau::lesCheminsSontAbsolusEtSansPointPoint()

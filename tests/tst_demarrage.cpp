@@ -80,7 +80,7 @@ void TestDemarrage::laFenetreAUneTailleFixeEtSesControles()
     QCOMPARE(w->windowTitle(), QStringLiteral("Pioncode"));
     QCOMPARE(w->centralWidget(), w->CanvPlateau);
     QCOMPARE(w->CanvPlateau->size(), QSize(266, 456));
-    QCOMPARE(w->CanvPlateau->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w->CanvPlateau->focusPolicy(), Qt::StrongFocus);
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);

@@ -16,6 +16,7 @@
 #include "support/PartieDeTest.h"
 #include "support/TestMain.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void lesBoutonsDeDonRetiennentLeDon();
     void leRappelDeDonMetSonTitreEnValeur();
     void laCommandeDonOuvreLaPageDeDonSansFenetre();
+    void sansDonNiItemNiBoutonDeDon();
 
     // --- Help ---
     void lAideOffreTroisBoutons_data();
@@ -764,6 +766,29 @@ void TestDialogues::lAideOffreTroisBoutons()
     QCOMPARE(f().urls, urls);
     QCOMPARE(f().boites, QStringList());
     QCOMPARE(Fncts::DrapMenu, true);
+}
+
+// A build without donations (PIONCODE_DONATION off) has no donation item in the menus and
+// no donation button in the about window.
+void TestDialogues::sansDonNiItemNiBoutonDeDon()
+{
+    app->AvecDon = false;
+    partie.reset();
+    partie = std::make_unique<PartieDeTest>();
+    w().AddMenuHandlers();
+    WinInfos d(&w());
+    d.show();
+    app->AvecDon = true;
+
+    QCOMPARE(w().FichierDon(), nullptr);
+    const auto items = w().findChildren<QAction*>();
+    for (const QAction* a : items)
+        QVERIFY2(a->text() != Localisation::Btn_FaireDon(), qPrintable(a->objectName()));
+    QVERIFY(w().AppleApropos() != nullptr);
+    QVERIFY(!d.BevButtDon->isVisible());
+    QVERIFY(!d.BevButtDejDon->isVisible());
+    QVERIFY(d.BoutonOk->isVisible());
+    d.BoutonOk_Action();
 }
 
 PIONCODE_TEST_MAIN(TestDialogues)

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void unDocumentArriveAuDemarrageEstOuvertApres();
     void unePartieQuitteeReprendALIdentiqueAuLancementSuivant_data();
     void unePartieQuitteeReprendALIdentiqueAuLancementSuivant();
+    void leRappelDeDonNeVientQueDansUneConstructionAvecDon_data();
+    void leRappelDeDonNeVientQueDansUneConstructionAvecDon();
 
 private:
     // A fresh program: the App as a new process has it, preferences in the temporary folder.
@@ -574,6 +576,38 @@ void TestDocuments::unePartieQuitteeReprendALIdentiqueAuLancementSuivant()
             r[c] = avant.Essai[c][k];
         QCOMPARE(jeu->pionsAffiches(k), r);
     }
+}
+
+// A game resumed at launch brings the donation reminder, unless the player gave already
+// or the build has no donations at all (PIONCODE_DONATION off).
+void TestDocuments::leRappelDeDonNeVientQueDansUneConstructionAvecDon_data()
+{
+    QTest::addColumn<bool>("avecDon");
+    QTest::addColumn<bool>("dejaDonne");
+    QTest::addColumn<QStringList>("fenetres");
+
+    QTest::newRow("donations, not given yet: the reminder") << true << false << QStringList{QStringLiteral("WinInfos")};
+    QTest::newRow("donations, given: nothing") << true << true << QStringList();
+    QTest::newRow("no donations: nothing") << false << false << QStringList();
+}
+
+void TestDocuments::leRappelDeDonNeVientQueDansUneConstructionAvecDon()
+{
+    QFETCH(bool, avecDon);
+    QFETCH(bool, dejaDonne);
+    QFETCH(QStringList, fenetres);
+    w->Event_Open();
+    app->DejaDonne = dejaDonne;
+    QVERIFY(w->close());
+    nouveauProcessus();
+    app->AvecDon = avecDon;
+    jeu->f().fenetresModales.clear();
+
+    w->Event_Open();
+    app->AvecDon = true;
+
+    QCOMPARE(jeu->f().fenetresModales, fenetres);
+    QCOMPARE(app->DejaDonne, dejaDonne);
 }
 
 PIONCODE_TEST_MAIN(TestDocuments)

@@ -5,6 +5,7 @@
 #include "persistence/Choisir.h"
 #include "persistence/FileTypes.h"
 #include "persistence/Fichiers.h"
+#include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/texts/Localisation.h"
 #include "support/FakePlatform.h"
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void leChoixDEnregistrementProposeLeDocumentDansSonDossier_data();
     void leChoixDEnregistrementProposeLeDocumentDansSonDossier();
     void unChoixDeFichierRendLesDrapeauxCommeIlLesATrouves();
+    void lesChoixCommencentAuDernierDossierSinonDocumentsSinonALaMaison_data();
+    void lesChoixCommencentAuDernierDossierSinonDocumentsSinonALaMaison();
     void unArgumentDeLigneDeCommandeDevientLeCheminDUnDocument_data();
     void unArgumentDeLigneDeCommandeDevientLeCheminDUnDocument();
     void leTypeDesDocumentsEstCeluiDuProgramme();
@@ -384,6 +387,58 @@ void TestFichiers::leTypeDesDocumentsEstCeluiDuProgramme()
     QCOMPARE(t.typeMime, QStringLiteral("application/x-pioncode"));
     QCOMPARE(FileTypes::Filtre(QStringLiteral("cette_app")), QStringLiteral("Pioncode (*.pioncode)"));
     QCOMPARE(FileTypes::Filtre(QStringLiteral("autre")), QString());
+}
+
+// An account as a new player has it, with or without ~/Documents: the choosers start in
+// the folder of the last game saved or loaded, else in Documents, else at home; never in
+// the program's own folder, which an install makes /usr/bin.
+void TestFichiers::lesChoixCommencentAuDernierDossierSinonDocumentsSinonALaMaison_data()
+{
+    QTest::addColumn<bool>("documents");    // ~/Documents exists
+    QTest::addColumn<QString>("dernier");   // the last game, relative to the temporary folder; "-" for none
+    QTest::addColumn<bool>("enregistrer");  // the save chooser, else the open one
+    QTest::addColumn<QString>("depart");    // relative to the temporary folder
+
+    for (bool enregistrer : {false, true}) {
+        const char* quoi = enregistrer ? "save" : "open";
+        QTest::addRow("%s, no Documents, no game yet: home", quoi) << false << QStringLiteral("-") << enregistrer << QStringLiteral("maison");
+        QTest::addRow("%s, Documents, no game yet: Documents", quoi) << true << QStringLiteral("-") << enregistrer << QStringLiteral("maison/Documents");
+        QTest::addRow("%s, no Documents, a last game: its folder", quoi)
+            << false << QStringLiteral("Jeux/Partie.pioncode") << enregistrer << QStringLiteral("Jeux");
+        QTest::addRow("%s, Documents, a last game: its folder", quoi)
+            << true << QStringLiteral("Jeux/Partie.pioncode") << enregistrer << QStringLiteral("Jeux");
+        QTest::addRow("%s, no Documents, the last folder is gone: home", quoi)
+            << false << QStringLiteral("Parti/Partie.pioncode") << enregistrer << QStringLiteral("maison");
+    }
+}
+
+void TestFichiers::lesChoixCommencentAuDernierDossierSinonDocumentsSinonALaMaison()
+{
+    QFETCH(bool, documents);
+    QFETCH(QString, dernier);
+    QFETCH(bool, enregistrer);
+    QFETCH(QString, depart);
+    const QByteArray maisonAvant = qgetenv("HOME");
+    const QString maison = dossier->filePath(QStringLiteral("maison"));
+    QVERIFY(QDir().mkpath(documents ? maison + QStringLiteral("/Documents") : maison));
+    qputenv("HOME", QFile::encodeName(maison));
+    App* app = App::instance();
+    const QString programmeAvant = app->DossierApplication;
+    app->DossierApplication = dossier->filePath(QStringLiteral("bin"));
+    QDir().mkpath(app->DossierApplication);
+    creerFichier(dossier->filePath(QStringLiteral("Jeux/Partie.pioncode")));
+    const QString item = dernier == QLatin1String("-") ? QString() : dossier->filePath(dernier);
+
+    if (enregistrer)
+        Fncts::MyDialogSave(item, Localisation::Txt_SelectDossier(), QStringLiteral("cette_app"), QStringLiteral("Pioncode.pioncode"));
+    else
+        Fncts::MyDialogLoad(item, Localisation::Txt_SelectFichier(), QStringLiteral("cette_app"));
+
+    qputenv("HOME", maisonAvant);
+    app->DossierApplication = programmeAvant;
+    QCOMPARE((*plateforme)->dossiersFichiers, QStringList{QDir::cleanPath(dossier->filePath(depart))});
+    QVERIFY((*plateforme)->dossiersFichiers.constFirst() != dossier->filePath(QStringLiteral("bin")));
+    QVERIFY((*plateforme)->dossiersFichiers.constFirst() != QCoreApplication::applicationDirPath());
 }
 
 PIONCODE_TEST_MAIN(TestFichiers)

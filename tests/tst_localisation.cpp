@@ -50,6 +50,7 @@ const Cle Cles[] = {
     {"Localisation.Menu_FichierNouvPartEssai", &Localisation::Menu_FichierNouvPartEssai, u"Créer combinaison"},
     {"Localisation.Menu_FichierChargerPartie", &Localisation::Menu_FichierChargerPartie, u"Charger partie…"},
     {"Localisation.Menu_FichierSauverPartie", &Localisation::Menu_FichierSauverPartie, u"Enregistrer partie…"},
+    {"Localisation.Menu_FichierQuitter", &Localisation::Menu_FichierQuitter, u"Quitter"},
     {"Localisation.Menu_Preferences", &Localisation::Menu_Preferences, u"Préférences…"},
     {"Localisation.Menu_AppleVMaJ", &Localisation::Menu_AppleVMaJ, u"Vérifier les mises à jour…"},
     {"Localisation.Menu_Edit", &Localisation::Menu_Edit, u"Édition"},
@@ -102,6 +103,9 @@ const Cle Cles[] = {
     {"Localisation.Txt_AbPartieEnCours", &Localisation::Txt_AbPartieEnCours, u"Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?"},
     {"Localisation.Txt_ErreurLectFich", &Localisation::Txt_ErreurLectFich, u"Il y a eu une erreur pendant la lecture du fichier."},
     {"Localisation.Txt_ErreurEcritFich", &Localisation::Txt_ErreurEcritFich, u"Il y a eu une erreur pendant l'écriture du fichier."},
+    {"Localisation.Txt_RessourcesManquantes", &Localisation::Txt_RessourcesManquantes,
+     u"Pioncode ne trouve pas ses images et ses sons, ou ne peut pas les lire, dans le dossier “¿%”.\r"
+     "Veuillez réinstaller le programme."},
     {"Localisation.Txt_OpEnCours", &Localisation::Txt_OpEnCours, u"Une opération est en cours, vous devez d'abord l'arrêter !"},
     {"Localisation.Txt_CombinNonValide", &Localisation::Txt_CombinNonValide,
      u"La combinaison de votre essai n'est pas valide.\r"
@@ -129,6 +133,44 @@ const Cle Cles[] = {
      " \r"
      "Merci beaucoup."},
     {"Localisation.Infos_Texte", &Localisation::Infos_Texte, nullptr},
+    {"Localisation.Acc_Rouge", &Localisation::Acc_Rouge, u"rouge"},
+    {"Localisation.Acc_Orange", &Localisation::Acc_Orange, u"orange"},
+    {"Localisation.Acc_Jaune", &Localisation::Acc_Jaune, u"jaune"},
+    {"Localisation.Acc_VertClair", &Localisation::Acc_VertClair, u"vert clair"},
+    {"Localisation.Acc_VertFonce", &Localisation::Acc_VertFonce, u"vert foncé"},
+    {"Localisation.Acc_Turquoise", &Localisation::Acc_Turquoise, u"turquoise"},
+    {"Localisation.Acc_Bleu", &Localisation::Acc_Bleu, u"bleu"},
+    {"Localisation.Acc_Violet", &Localisation::Acc_Violet, u"violet"},
+    {"Localisation.Acc_Rose", &Localisation::Acc_Rose, u"rose"},
+    {"Localisation.Acc_Marron", &Localisation::Acc_Marron, u"marron"},
+    {"Localisation.Acc_Blanc", &Localisation::Acc_Blanc, u"blanc"},
+    {"Localisation.Acc_Noir", &Localisation::Acc_Noir, u"noir"},
+    {"Localisation.Acc_Vide", &Localisation::Acc_Vide, u"vide"},
+    {"Localisation.Acc_Coche", &Localisation::Acc_Coche, u"¿% (coché)"},
+    {"Localisation.Acc_UneNoire", &Localisation::Acc_UneNoire, u"1 noire"},
+    {"Localisation.Acc_Noires", &Localisation::Acc_Noires, u"¿% noires"},
+    {"Localisation.Acc_UneBlanche", &Localisation::Acc_UneBlanche, u"1 blanche"},
+    {"Localisation.Acc_Blanches", &Localisation::Acc_Blanches, u"¿% blanches"},
+    {"Localisation.Acc_AucuneFiche", &Localisation::Acc_AucuneFiche, u"aucune fiche"},
+    {"Localisation.Acc_Rangee", &Localisation::Acc_Rangee, u"Rangée ¿%"},
+    {"Localisation.Acc_RangeeEnCours", &Localisation::Acc_RangeeEnCours, u"Rangée ¿%, en cours : ¿%"},
+    {"Localisation.Acc_RangeeJouee", &Localisation::Acc_RangeeJouee, u"Rangée ¿% : ¿%. Réponse : ¿%"},
+    {"Localisation.Acc_Trou", &Localisation::Acc_Trou, u"Rangée ¿%, trou ¿%, ¿%"},
+    {"Localisation.Acc_Pioche", &Localisation::Acc_Pioche, u"Pioche"},
+    {"Localisation.Acc_CouleurPioche", &Localisation::Acc_CouleurPioche, u"Couleur ¿% : ¿%"},
+    {"Localisation.Acc_Valider", &Localisation::Acc_Valider, u"Valider"},
+    {"Localisation.Acc_Effacer", &Localisation::Acc_Effacer, u"Effacer"},
+    {"Localisation.Acc_CapotFerme", &Localisation::Acc_CapotFerme, u"Capot : la combinaison est cachée"},
+    {"Localisation.Acc_Combinaison", &Localisation::Acc_Combinaison, u"Combinaison : ¿%"},
+    {"Localisation.Acc_Triche", &Localisation::Acc_Triche, u"Image de triche"},
+    {"Localisation.Acc_NouvellePartie", &Localisation::Acc_NouvellePartie, u"Nouvelle partie : ¿%, ¿% couleurs, niveau ¿%"},
+    {"Localisation.Acc_ReponseRangee", &Localisation::Acc_ReponseRangee, u"Rangée ¿% : ¿%"},
+    {"Localisation.Acc_GagneUnCoup", &Localisation::Acc_GagneUnCoup, u"Gagné du premier coup !"},
+    {"Localisation.Acc_Gagne", &Localisation::Acc_Gagne, u"Gagné en ¿% coups !"},
+    {"Localisation.Acc_Perdu", &Localisation::Acc_Perdu, u"Perdu ! La combinaison était : ¿%."},
+    {"Localisation.Acc_Abandon", &Localisation::Acc_Abandon, u"Partie abandonnée. La combinaison était : ¿%."},
+    {"Localisation.Acc_Controle", &Localisation::Acc_Controle, u"Rangée en cours : ¿%. Réponse : ¿%"},
+    {"Localisation.Acc_ControleVide", &Localisation::Acc_ControleVide, u"Aucune rangée en cours"},
     {"Localisation.Menu_OptStats", &Localisation::Menu_OptStats, u"Statistiques…"},
     {"Localisation.Titre_WinStats", &Localisation::Titre_WinStats, u"Statistiques"},
     {"Localisation.Ctrl_Possibles", &Localisation::Ctrl_Possibles, u"Codes possibles : ¿%"},
@@ -178,9 +220,11 @@ const QStringList MemesMots = {
 };
 
 const QList<Langue> Langues = {
-    {"de", u"„", u"“", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+    {"de", u"„", u"“", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
+                                              QStringLiteral("Localisation.Acc_Orange")}},
     {"en", u"“", u"”", MemesMots + QStringList{QStringLiteral("Localisation.Menu_Options"), QStringLiteral("Localisation.Menu_OptNivNormal"),
-                                              QStringLiteral("Localisation.Menu_OptNivExpert"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+                                              QStringLiteral("Localisation.Menu_OptNivExpert"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
+                                              QStringLiteral("Localisation.Acc_Orange"), QStringLiteral("Localisation.Acc_Turquoise")}},
     {"es", u"«", u"»", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
     {"it", u"«", u"»", MemesMots},
 };
@@ -347,6 +391,8 @@ private Q_SLOTS:
     void leTexteAProposSuitLOrdreDesSujets();
     void leTexteAProposGardeSaFormeDansChaqueLangue_data();
     void leTexteAProposGardeSaFormeDansChaqueLangue();
+    void aucunTexteNEcritLesTouchesEnSymboles_data();
+    void aucunTexteNEcritLesTouchesEnSymboles();
     void leTexteAProposNommeLesCommandesCommeLesMenus_data();
     void leTexteAProposNommeLesCommandesCommeLesMenus();
     void laMentionDeDroitsDitLaLicenceSurUneLigne_data();
@@ -501,10 +547,10 @@ void TestLocalisation::leTexteAProposSuitLOrdreDesSujets()
         QStringLiteral("intervertir"),
         QStringLiteral("retirer un pion"),
         QStringLiteral("bouton rouge “Effacer” vide toute la rangée"),
-        QStringLiteral("l'une des touches ⇧, ⌃ ou ⌥"),
+        QStringLiteral("l'une des touches Maj (Shift), Ctrl ou Alt"),
         QStringLiteral("rangée suivante"),
         QStringLiteral("réorganiser"),
-        QStringLiteral("⇧, ⌃ ou ⌥ y pose une coche"),
+        QStringLiteral("Maj, Ctrl ou Alt y pose une coche"),
         QStringLiteral("bouton vert"),
         QStringLiteral("fiche blanche pour chaque pion de la bonne couleur mais mal placé"),
         QStringLiteral("fiche noire pour chaque pion de la bonne couleur et bien placé"),
@@ -520,7 +566,7 @@ void TestLocalisation::leTexteAProposSuitLOrdreDesSujets()
         QStringLiteral("Retour arrière ou Suppr efface la rangée"),
         QStringLiteral("restaurée automatiquement à chaque lancement"),
         QStringLiteral("à tout moment"),
-        QStringLiteral("Mode test : si vous maintenez les touches ⌃ et ⌥ en déplaçant le capot"),
+        QStringLiteral("Mode test : si vous maintenez les touches Ctrl et Alt en déplaçant le capot"),
         QStringLiteral("dans l'ordre des pions"),
         QStringLiteral("“Créer combinaison”"),
         QStringLiteral("logiciel libre"),
@@ -564,16 +610,18 @@ void TestLocalisation::leTexteAProposGardeSaFormeDansChaqueLangue()
         {1, QStringLiteral("(4")},
         {1, QStringLiteral("12)")},
         {7, QStringLiteral("16")},
-        {10, QStringLiteral("⇧, ⌃")},
-        {13, QStringLiteral("⇧, ⌃")},
+        {10, QStringLiteral("Shift")},
+        {10, QStringLiteral("Ctrl")},
+        {10, QStringLiteral("Alt")},
+        {13, QStringLiteral("Alt")},
         {22, QStringLiteral("←")},
         {22, QStringLiteral("→")},
         {23, QStringLiteral("9, ")},
         {23, QStringLiteral("12")},
         {23, QStringLiteral("↑")},
         {23, QStringLiteral("↓")},
-        {29, QStringLiteral("⌃")},
-        {29, QStringLiteral("⌥")},
+        {29, QStringLiteral("Ctrl")},
+        {29, QStringLiteral("Alt")},
         {34, QStringLiteral("Pioncode")},
         {34, QStringLiteral("GPL")},
         {34, QStringLiteral("3")},
@@ -583,6 +631,27 @@ void TestLocalisation::leTexteAProposGardeSaFormeDansChaqueLangue()
     };
     for (const auto& [ligne, repere] : reperes)
         QVERIFY2(l[ligne].contains(repere), qPrintable(QStringLiteral("%1: %2").arg(repere, l[ligne])));
+}
+
+// Linux keyboards print no ⇧, ⌃ or ⌥: every text names the keys, and the about text
+// names all three of Shift, Ctrl and Alt in every language.
+void TestLocalisation::aucunTexteNEcritLesTouchesEnSymboles_data()
+{
+    lignesParLangueEtCle(true);
+}
+
+void TestLocalisation::aucunTexteNEcritLesTouchesEnSymboles()
+{
+    QFETCH(QString, langue);
+    QFETCH(int, n);
+    Table table(langue);
+    const QString t = langue == QLatin1String("fr") ? Cles[n].fonction(QStringLiteral("fr")) : Cles[n].fonction(QString());
+    for (const QChar symbole : {u'⇧', u'⌃', u'⌥', u'⌘', u'^'})
+        QVERIFY2(!t.contains(symbole), qPrintable(t));
+    if (Cles[n].fonction == &Localisation::Infos_Texte) {
+        for (const QString& touche : {QStringLiteral("Shift"), QStringLiteral("Ctrl"), QStringLiteral("Alt")})
+            QVERIFY2(t.contains(touche), qPrintable(touche));
+    }
 }
 
 // The about text names menus, commands and levels by their very captions.
@@ -772,9 +841,9 @@ void TestLocalisation::chaqueTableEtLeModuleOntLesMemesCles()
     QStringList liste;
     for (const Cle& c : Cles)
         liste.append(QLatin1String(c.id));
-    // The texts of the game, then those of the codes still possible, the end in words
-    // and the statistics.
-    QCOMPARE(liste.size(), 74 + 21);
+    // The texts of the game, then those of the screen reader, then those of the codes
+    // still possible, the end in words and the statistics.
+    QCOMPARE(liste.size(), 114 + 21);
     QCOMPARE(QSet<QString>(liste.begin(), liste.end()).size(), liste.size());
 
     QCOMPARE(clesDuModule(), liste);
@@ -932,6 +1001,11 @@ void TestLocalisation::laLocaleDuSystemeChoisitLaLangue_data()
                                            << QStringLiteral("es") << QStringLiteral("Archivo");
     QTest::newRow("LANGUAGE list: first language spoken")
         << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=pt_BR:it:en")} << QStringLiteral("it") << QStringLiteral("File");
+    // What the README and the man page tell a player who wants English.
+    QTest::newRow("LANGUAGE=en on a German desktop")
+        << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=en")} << QStringLiteral("en") << QStringLiteral("File");
+    QTest::newRow("LANGUAGE=en on a locale the game does not speak")
+        << QStringList{QStringLiteral("LANG=ja_JP.UTF-8"), QStringLiteral("LANGUAGE=en")} << QStringLiteral("en") << QStringLiteral("File");
     QTest::newRow("LANGUAGE list: French before English")
         << QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=fr:en")} << QStringLiteral("fr") << fr;
 }

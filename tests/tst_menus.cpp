@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void lesTouchesSontIgnoreesAvantLaFinDuDemarrage();
     void sansBoutonLaToucheEstRapportee();
     void quitterFermeLaFenetre();
+    void quitterEstDansLaLangueDuJoueur_data();
+    void quitterEstDansLaLangueDuJoueur();
 
 private:
     std::unique_ptr<PartieDeTest> partie;
@@ -94,7 +97,7 @@ void TestMenus::chaqueItemASonMenuSonTexteEtSonRaccourci_data()
     ligne("FichierNouvPartEssai", -1, "Fichier", QStringLiteral("Créer combinaison"), "Ctrl+Shift+N");
     ligne("FichierOuvrirPartie", -1, "Fichier", QStringLiteral("Charger partie…"), "Ctrl+O");
     ligne("FichierEnregistrerPartie", -1, "Fichier", QStringLiteral("Enregistrer partie…"), "Ctrl+S");
-    ligne("FichierQuitter", -1, "Fichier", QStringLiteral("&Quit"), "Ctrl+Q");
+    ligne("FichierQuitter", -1, "Fichier", QStringLiteral("Quitter"), "Ctrl+Q");
     ligne("EditEffEss", -1, "Edition", QStringLiteral("Effacer l'essai en cours"), "Ctrl+Z");
     ligne("EditCopiEss", -1, "Edition", QStringLiteral("Copier l'essai précédent"), "Ctrl+C");
     ligne("AppleApropos", -1, "Edition", QStringLiteral("À propos de Pioncode"), "");
@@ -516,4 +519,34 @@ void TestMenus::quitterFermeLaFenetre()
 }
 
 PIONCODE_TEST_MAIN(TestMenus)
+// Linux names no Quit item for the program: it is in the player's language, as every other item.
+void TestMenus::quitterEstDansLaLangueDuJoueur_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Quitter");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Quit");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Beenden");
+    QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("Salir");
+    QTest::newRow("it") << QStringLiteral("it") << QStringLiteral("Esci");
+}
+
+void TestMenus::quitterEstDansLaLangueDuJoueur()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, texte);
+    partie.reset();
+    QTranslator table;
+    if (langue != QLatin1String("fr")) {
+        QVERIFY(table.load(QStringLiteral(":/i18n/pioncode_") + langue));
+        QCoreApplication::installTranslator(&table);
+    }
+    partie = std::make_unique<PartieDeTest>();
+    w = &partie->fenetre();
+    w->AddMenuHandlers();
+    const QString lu = w->ItemMenu(QStringLiteral("FichierQuitter"))->text();
+    QCoreApplication::removeTranslator(&table);
+    QCOMPARE(lu, texte);
+}
+
 #include "tst_menus.moc"

@@ -7,6 +7,7 @@
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Son.h"
+#include "shell/texts/Localisation.h"
 #include "support/FakePlatform.h"
 #include "support/TestMain.h"
 
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void cleanup();
 
     void uneImageAbsenteEstReessayeeUnSonNon();
+    void uneRessourceManquanteOuIllisibleEstSignalee_data();
+    void uneRessourceManquanteOuIllisibleEstSignalee();
     void chaqueImageALaBonneTaille_data();
     void chaqueImageALaBonneTaille();
     void lesMasquesSontGrisEtOpaques_data();
@@ -99,6 +102,64 @@ void TestRessources::uneImageAbsenteEstReessayeeUnSonNon()
 
     QCOMPARE(Ressources::FondTeck().size(), QSize(266, 456));
     QVERIFY(Ressources::Zoum().estVide());
+}
+
+// Without its pictures and sounds the board would be blank: the program names the folder
+// and the files, and start-up stops.
+void TestRessources::uneRessourceManquanteOuIllisibleEstSignalee_data()
+{
+    QTest::addColumn<QString>("fichier");  // the file spoilt; empty for none
+    QTest::addColumn<QByteArray>("contenu");  // what it holds then; null: it is removed
+    QTest::addColumn<bool>("dossierVide");
+
+    QTest::newRow("everything there") << QString() << QByteArray() << false;
+    QTest::newRow("a picture missing") << QStringLiteral("Capot.png") << QByteArray() << false;
+    QTest::newRow("a picture empty") << QStringLiteral("Pions2.png") << QByteArray("") << false;
+    QTest::newRow("a sound that is not a WAV") << QStringLiteral("Zoum.wav") << QByteArray("RIFF....AVI LIST") << false;
+    QTest::newRow("a sound missing") << QStringLiteral("Glass.wav") << QByteArray() << false;
+    QTest::newRow("an empty folder") << QString() << QByteArray() << true;
+}
+
+void TestRessources::uneRessourceManquanteOuIllisibleEstSignalee()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, contenu);
+    QFETCH(bool, dossierVide);
+    QTemporaryDir copie;
+    if (!dossierVide) {
+        const QStringList tous = QDir(DossierTest).entryList(QDir::Files);
+        for (const QString& f : tous)
+            QVERIFY(QFile::copy(QDir(DossierTest).filePath(f), copie.filePath(f)));
+    }
+    if (!fichier.isEmpty()) {
+        QVERIFY(QFile::remove(copie.filePath(fichier)));
+        if (!contenu.isNull()) {
+            QFile f(copie.filePath(fichier));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+        }
+    }
+    Ressources::setDossier(copie.path());
+    const bool bon = fichier.isEmpty() && !dossierVide;
+
+    QCOMPARE(Ressources::SignalerManquants(), bon);
+
+    if (bon) {
+        QVERIFY(Ressources::Manquants().isEmpty());
+        QCOMPARE((*plateforme)->dialogues.size(), 0);
+        return;
+    }
+    const QStringList manquants = Ressources::Manquants();
+    QCOMPARE(manquants.size(), dossierVide ? Ressources::NomsImages().size() + Ressources::NomsSons().size() : 1);
+    QCOMPARE((*plateforme)->dialogues.size(), 1);
+    const DialogueMessage& d = (*plateforme)->dialogues.constFirst();
+    QVERIFY2(d.message.contains(QDir::toNativeSeparators(copie.path())), qPrintable(d.message));
+    QVERIFY(d.message.startsWith(Fncts::FracTexte(Localisation::Txt_RessourcesManquantes(), 1)));
+    if (!fichier.isEmpty())
+        QCOMPARE(d.explication, fichier);
+    QCOMPARE(d.btnAction, Localisation::Btn_Ok());
+    QVERIFY(d.btnAnnuler.isEmpty() && d.btnAlternatif.isEmpty());
+    QCOMPARE(d.icone, qint16(Fncts::IconeAttention));
 }
 
 void TestRessources::chaqueImageALaBonneTaille_data()

@@ -210,6 +210,13 @@ void TestVerifMaJ::leFichierDeVersionSeLit_data()
         << QStringLiteral("Release Notes\rhttp://a.test/\rv.3\r") + QString(1000000, QLatin1Char('x')) << true
         << QStringLiteral("v.3") << QStringLiteral("http://a.test/")
         << QString(VerifMaJ::CaracteresNotesMax, QLatin1Char('x')) + QStringLiteral("\r…");
+    // A character written with two UTF-16 units (an emoji) across the limit goes whole.
+    const QString de = QStringLiteral("\U0001F3B2");
+    QTest::newRow("notes cut before a character, not inside it")
+        << QStringLiteral("Release Notes\rhttp://a.test/\rv.3\r") + QString(VerifMaJ::CaracteresNotesMax - 1, QLatin1Char('x')) + de
+            + QStringLiteral(" and more")
+        << true << QStringLiteral("v.3") << QStringLiteral("http://a.test/")
+        << QString(VerifMaJ::CaracteresNotesMax - 1, QLatin1Char('x')) + QStringLiteral("\r…");
 
     const auto invalide = [](const char* nom, const QString& contenu) {
         QTest::newRow(nom) << contenu << false << QString() << QString() << QString();

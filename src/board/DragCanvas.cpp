@@ -3,7 +3,9 @@
 
 #include "board/Geometrie.h"
 #include "board/IdSprite.h"
+#include "board/PlateauAccessible.h"
 #include "shell/Fncts.h"
+#include "shell/Platform.h"
 
 #include <QtMath>
 #include <QMouseEvent>
@@ -176,6 +178,7 @@ void DragCanvas::Reset()
     // A new board: the keyboard starts again on the leftmost hole, once a key asks for it.
     mTrouFocus = 0;
     mFocusVisible = false;
+    SignalerChangement();
 }
 
 qint16 DragCanvas::PicIDNo(qint16 id) const
@@ -193,6 +196,22 @@ void DragCanvas::RafraichBuffer(bool hoodOnTop)
     // Animations redraw and then wait without handling events: the frame must reach
     // the screen now, not at the next turn of the event loop.
     repaint();
+    SignalerChangement();
+}
+
+void DragCanvas::SignalerChangement()
+{
+    if (mChangementSignale || !platform().lecteurEcranActif())
+        return;
+    // One account of all the changes an action makes, once it has made them all.
+    mChangementSignale = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mChangementSignale = false;
+            PlateauAccessible::Annoncer(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void DragCanvas::dessinerBuffer(bool hoodOnTop)
@@ -308,6 +327,18 @@ void DragCanvas::mouseReleaseEvent(QMouseEvent* event)
     mSuiviSouris = false;
     const QPoint p = event->position().toPoint();
     Event_MouseUp(p.x(), p.y());
+}
+
+void DragCanvas::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    SignalerChangement();
+}
+
+void DragCanvas::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    SignalerChangement();
 }
 
 void DragCanvas::dessinerPic(QPainter& g, const DragPic& p) const

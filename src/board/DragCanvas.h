@@ -151,12 +151,19 @@ public:
     // Frames of the animations so far, for the curious (tests, benchmarks).
     quint64 nbImagesAnimees() const { return mImagesAnimees; }
 
+    // Something a player sees may have changed: once the event loop turns, assistive
+    // technology is told what did (board/PlateauAccessible.h). Nothing happens while no
+    // assistive technology listens. Every redraw and move of the focus ring calls it.
+    void SignalerChangement();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     JeuDuPlateau* mJeu = nullptr;
@@ -194,4 +201,6 @@ private:
     quint64 mImagesAnimees = 0;
     qint16 mTrouFocus = 0;
     bool mFocusVisible = false;
+    // A call to tell assistive technology what changed waits in the event queue.
+    bool mChangementSignale = false;
 };

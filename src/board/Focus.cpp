@@ -28,6 +28,7 @@ void DragCanvas::MontrerFocus(qint16 trou)
     mTrouFocus = trou;
     mFocusVisible = true;
     update();
+    SignalerChangement();
 }
 
 void DragCanvas::CacherFocus()
@@ -36,12 +37,14 @@ void DragCanvas::CacherFocus()
         return;
     mFocusVisible = false;
     update();
+    SignalerChangement();
 }
 
 void DragCanvas::RamenerFocus()
 {
     mTrouFocus = 0;
     update();
+    SignalerChangement();
 }
 
 void DragCanvas::dessinerFocus(QPainter& g) const

@@ -42,4 +42,16 @@ public:
 
     // --- The sounds ---
     virtual void Jouer(Son& son) = 0;
+
+    // --- What the board shows, as assistive technology reads it ---
+    virtual qint16 couleursJeu() const = 0;  // colours in play: 6, 8, 10 or 12
+    virtual qint16 niveauJeu() const = 0;    // 0 Débutant, 1 Normal, 2 Expert
+    // The colour of the pick area that the digit key rang + 1 chooses.
+    virtual qint16 couleurPioche(int rang) const = 0;
+    virtual qint16 essaiJeu(int colonne, int coup) const = 0;
+    virtual qint16 reponseJeu(int slot, int coup) const = 0;
+    virtual qint16 combinaisonJeu(int colonne) const = 0;
+    virtual bool partieGagnee() const = 0;
+    // The game ended because the player revealed the code.
+    virtual bool partieAbandonnee() const = 0;
 };

@@ -240,6 +240,12 @@ void wControle::Fermer()
     fermetureParProgramme = false;
 }
 
+void wControle::DecrireRangee(const QString& texte)
+{
+    if (canvas && canvas->accessibleName() != texte)
+        canvas->setAccessibleName(texte);
+}
+
 QPoint wControle::CoinFiche(int s)
 {
     return QPoint(PasFiche * (s / 2), PasFiche * (s % 2));

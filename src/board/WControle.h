@@ -60,6 +60,8 @@ public:
     // Pawn column k (0 to 5): a pawn or the empty hole.
     void DessinerPion(int k, const Image& image);
     void Rafraichir();
+    // What the picture shows, in words, for assistive technology.
+    void DecrireRangee(const QString& texte);
 
     // The codes still possible above the row, and below it whether the row is one of them
     // and the button that fills the row with one: read from the main window's count.

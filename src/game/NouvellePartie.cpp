@@ -40,6 +40,9 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TypeInit)
         App::instance()->CreerCoordPionsPioch();
 
     TricheTest = false;
+    // A new or loaded game was not given up here; a change of pawn set keeps the word.
+    if (NouvPartie || TypeInit != 3)
+        DrapAbandon = false;
     CanvPlateau->Reset();
     // The end of the last game is not this one's.
     if (TypeInit != InitPioche)

@@ -6,6 +6,7 @@
 #include "board/Geometrie.h"
 #include "board/IdSprite.h"
 #include "board/Image.h"
+#include "board/LecturePlateau.h"
 #include "board/WControle.h"
 #include "game/Regles.h"
 #include "shell/App.h"
@@ -13,6 +14,7 @@
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/Son.h"
+#include "shell/texts/Localisation.h"
 
 #include <QCursor>
 
@@ -122,6 +124,7 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
             controle->DessinerPion(k, pion.isNull() ? ImageTrouPion() : pion);
         }
         controle->Rafraichir();
+        controle->DecrireRangee(Controle ? LecturePlateau::TexteControle(*this) : Localisation::Acc_ControleVide());
     }
 
     const QPoint souris = CanvPlateau->mapFromGlobal(QCursor::pos());
@@ -151,6 +154,7 @@ void WinMain::TestFinDePartie(bool Abandon)
         platform().beep();
         Fncts::RapportErreur(QStringLiteral("TestFinDePartie, DrapMenu should be False !"));
     }
+    DrapAbandon = Abandon;
     abandonEnCours = Abandon;
     if (Abandon) {
         Perdu = true;

@@ -45,7 +45,8 @@ WinMain::WinMain(QWidget* parent)
     CanvPlateau = new DragCanvas(this);
     CanvPlateau->setJeu(this);
     CanvPlateau->setObjectName(QStringLiteral("CanvPlateau"));
-    CanvPlateau->setFocusPolicy(Qt::NoFocus);
+    // The board takes the keyboard, so that a screen reader follows the focus ring on it.
+    CanvPlateau->setFocusPolicy(Qt::StrongFocus);
     CanvPlateau->setFixedSize(Largeur, Hauteur);
     setCentralWidget(CanvPlateau);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -159,7 +160,7 @@ void WinMain::Event_Open()
     show();
 
     if (restauree) {
-        if (!app->DejaDonne)
+        if (!app->DejaDonne && app->AvecDon)
             RappelDon();
     } else {
         MontrerAPropos();

@@ -61,6 +61,14 @@ public:
     bool& copieDemandee() override { return DrapCopyCheck; }
     bool& modeTest() override { return TricheTest; }
     bool& caseCochee(int slot) override { return CasesChecked[slot]; }
+    qint16 couleursJeu() const override { return NbCouleurs; }
+    qint16 niveauJeu() const override { return NoNiveau; }
+    qint16 couleurPioche(int rang) const override { return CoulPions[rang]; }
+    qint16 essaiJeu(int colonne, int coup) const override { return Essai[colonne][coup]; }
+    qint16 reponseJeu(int slot, int coup) const override { return EssaiReponse[slot][coup]; }
+    qint16 combinaisonJeu(int colonne) const override { return Combinaison[colonne]; }
+    bool partieGagnee() const override { return Gagne; }
+    bool partieAbandonnee() const override { return Perdu && DrapAbandon; }
 
     // --- The game's state, read and written by every part below ---
     qint16 NoCoup = 0;                                   // the row being composed, 0 to 15
@@ -84,6 +92,8 @@ public:
     qint16 NoPawn = 1;
     QStringList CoordPionsPioch;
     std::array<bool, NbColonnes> CasesChecked{};
+    // The game in progress ended because the player revealed the code (not kept in files).
+    bool DrapAbandon = false;
 
     // --- Controls, made by the constructor (game/WinMain.cpp) ---
     DragCanvas* CanvPlateau = nullptr;

@@ -3,7 +3,6 @@
 
 #include "persistence/Fichiers.h"
 #include "persistence/FileTypes.h"
-#include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
@@ -59,8 +58,8 @@ QString DossierDocuments()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
-    const App* app = App::instance();
-    return app && !app->DossierApplication.isEmpty() ? app->DossierApplication : QCoreApplication::applicationDirPath();
+    // Never the program's own folder: once installed, that is /usr/bin.
+    return QDir::homePath();
 }
 
 QString MyDialogLoad(const QString& initial, const QString& titre, const QString& filtre)

@@ -14,7 +14,8 @@ QString MyDialogLoad(const QString& initial, const QString& titre, const QString
 // Documents folder suggesting nomPropose. The caller writes the file.
 QString MyDialogSave(const QString& initial, const QString& titre, const QString& filtre, const QString& nomPropose);
 
-// Where the choosers start when there is no document yet: Documents, or the program's folder.
+// Where the choosers start when there is no document yet: Documents when it exists,
+// else the home folder.
 QString DossierDocuments();
 
 }

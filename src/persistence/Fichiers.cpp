@@ -83,7 +83,10 @@ QString CheminAbsolu(const QString& item)
 {
     if (item.isEmpty())
         return QString();
-    QString chemin = QDir::cleanPath(QFileInfo(item).absoluteFilePath());
+    // A relative path is joined to the current folder here: QFileInfo would take one that
+    // begins with ':' for one of Qt's resources and leave it as it is.
+    const QString absolu = item.startsWith(QLatin1Char('/')) ? item : QDir::currentPath() + QLatin1Char('/') + item;
+    QString chemin = QDir::cleanPath(absolu);
     // The parent of the root is the root: "/../x" is "/x".
     while (chemin == QLatin1String("/..") || chemin.startsWith(QLatin1String("/../")))
         chemin.remove(0, 3);

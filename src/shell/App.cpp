@@ -3,6 +3,7 @@
 
 #include "game/WinMain.h"
 #include "pioncode_config.h"
+#include "shell/Accessibilite.h"
 #include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/texts/Langue.h"
@@ -24,7 +25,11 @@ App::App(int& argc, char** argv)
     setDesktopFileName(QStringLiteral(PIONCODE_APP_ID));
     DossierPrefSysteme = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     DossierApplication = QCoreApplication::applicationDirPath();
+    AvecDon = PIONCODE_DONATION;
     SortieImmediate = [](int statut) { std::_Exit(statut); };
+    // The board, the control window's answer and the about window's links as a screen
+    // reader reads them.
+    Accessibilite::Installer();
 
     // The session manager asks for the data before it ends the session (and also when it
     // only saves the session, which then goes on): the game as it stands goes to the

@@ -92,6 +92,8 @@ public:
     QDateTime DateDuJour;
     QDateTime DateLaunch;
     bool DejaDonne = false;
+    // The build asks for donations: reminder, menu item and buttons (PIONCODE_DONATION).
+    bool AvecDon = true;
     qint16 VolSon = Nombres::VolSonDefaut;
     bool DrapOkQuit = false;
     // Start-up is reading the resume file: the game in memory is not yet the player's,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Instance.h"
 
+#include "shell/MessageInstance.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QTimer>
-#include <QUrl>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -18,8 +19,6 @@ namespace {
 
 constexpr char Confirmation[] = "ok\n";
 constexpr char TropLong[] = "trop\n";
-constexpr char CleJetonWayland[] = "XDG_ACTIVATION_TOKEN=";
-constexpr char CleJetonX11[] = "DESKTOP_STARTUP_ID=";
 // A client that stops sending before the end of its message is dropped.
 constexpr int InactiviteMaxMs = 5000;
 
@@ -72,19 +71,7 @@ QString InstanceUnique::NomParDefaut()
 
 QByteArray InstanceUnique::Encoder(const QStringList& documents, const QByteArray& jetonWayland, const QByteArray& jetonX11)
 {
-    QByteArray message;
-    if (!jetonWayland.isEmpty())
-        message += CleJetonWayland + QUrl::toPercentEncoding(QString::fromUtf8(jetonWayland)) + '\n';
-    if (!jetonX11.isEmpty())
-        message += CleJetonX11 + QUrl::toPercentEncoding(QString::fromUtf8(jetonX11)) + '\n';
-    for (const QString& d : documents) {
-        if (d.isEmpty())
-            continue;
-        message += QUrl::toPercentEncoding(d, "/");
-        message += '\n';
-    }
-    message += '\n';
-    return message;
+    return MessageInstance::Encoder(documents, jetonWayland, jetonX11);
 }
 
 InstanceUnique::Envoi InstanceUnique::Envoyer(const QString& nom, const QStringList& documents, const QByteArray& jetonWayland,
@@ -217,29 +204,15 @@ void InstanceUnique::lire(QLocalSocket* socket)
         return;
     }
     // The message ends at its first empty line.
-    qsizetype fin = -1;
-    if (tampon.startsWith('\n'))
-        fin = 0;
-    else if (const qsizetype i = tampon.indexOf("\n\n", qMax<qsizetype>(0, dejaVu - 1)); i >= 0)
-        fin = i + 1;
+    const qsizetype fin = MessageInstance::Fin(tampon, dejaVu);
     if (fin < 0)
         return;
 
-    QStringList documents;
-    QByteArray wayland;
-    QByteArray x11;
-    const QList<QByteArray> lignes = tampon.left(fin).split('\n');
+    const MessageInstance::Message message = MessageInstance::Decoder(tampon.left(fin));
+    const QStringList& documents = message.documents;
+    const QByteArray& wayland = message.jetonWayland;
+    const QByteArray& x11 = message.jetonX11;
     recus.remove(socket);
-    for (const QByteArray& ligne : lignes) {
-        if (ligne.isEmpty())
-            continue;
-        if (ligne.startsWith(CleJetonWayland))
-            wayland = QByteArray::fromPercentEncoding(ligne.mid(qstrlen(CleJetonWayland)));
-        else if (ligne.startsWith(CleJetonX11))
-            x11 = QByteArray::fromPercentEncoding(ligne.mid(qstrlen(CleJetonX11)));
-        else
-            documents << QString::fromUtf8(QByteArray::fromPercentEncoding(ligne));
-    }
     socket->write(Confirmation);
     socket->flush();
     socket->disconnectFromServer();

@@ -68,8 +68,6 @@ EntreeMenu separateur() { return {EntreeMenu::Separateur}; }
 EntreeMenu sousMenu(const char* nom, Texte texte) { return {EntreeMenu::SousMenu, nom, texte}; }
 EntreeMenu finSousMenu() { return {EntreeMenu::FinSousMenu}; }
 
-QString texteQuitter(const QString&) { return QStringLiteral("&Quit"); }
-
 // The whole menu bar, in order.
 const std::vector<EntreeMenu>& Entrees()
 {
@@ -83,7 +81,7 @@ const std::vector<EntreeMenu>& Entrees()
         commande("FichierEnregistrerPartie", Menu_FichierSauverPartie, "Ctrl+S", &W::_FichierEnregistrerPartie_Action),
         separateur(),
         // Always enabled: the windows refuse to close while an operation runs.
-        {EntreeMenu::Quitter, "FichierQuitter", texteQuitter, "Ctrl+Q", nullptr, QAction::QuitRole, false},
+        {EntreeMenu::Quitter, "FichierQuitter", Menu_FichierQuitter, "Ctrl+Q", nullptr, QAction::QuitRole, false},
 
         menu("Edition", Menu_Edit),
         commande("EditEffEss", Menu_EditEffEss, "Ctrl+Z", &W::_EditEffEss_Action),
@@ -177,6 +175,8 @@ void WinMain::AddMenuHandlers()
             dansMenu->addSeparator();
             break;
         case EntreeMenu::Commande: {
+            if (!App::instance()->AvecDon && e.action == &WinMain::_FichierDon_Action)
+                break;
             QAction* a = ajouter(e.nom, e.texte(QString()), raccourci, e.role);
             a->setCheckable(e.cochable);
             connect(a, &QAction::triggered, this, [this, action = e.action]() { (this->*action)(); });

@@ -3,6 +3,7 @@
 
 #include "shell/QtPlatform.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QWidget>
 
@@ -29,6 +30,16 @@ QWidget* Platform::fenetrePrincipale() const
 int Platform::fenetreModale(QDialog& fenetre)
 {
     return fenetre.exec();
+}
+
+bool Platform::lecteurEcranActif()
+{
+    return QAccessible::isActive();
+}
+
+void Platform::evenementAccessible(QAccessibleEvent& evenement)
+{
+    QAccessible::updateAccessibility(&evenement);
 }
 
 Platform& platform()

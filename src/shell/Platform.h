@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QAccessibleEvent;
 class QDialog;
 class QWidget;
 class Son;
@@ -60,6 +61,12 @@ public:
     // Empty result: the user cancelled.
     virtual QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) = 0;
     virtual QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) = 0;
+
+    // Assistive technology (a screen reader) listens: what changes on the board is worth
+    // telling. By default Qt's QAccessible::isActive.
+    virtual bool lecteurEcranActif();
+    // Tells assistive technology of a change. By default QAccessible::updateAccessibility.
+    virtual void evenementAccessible(QAccessibleEvent& evenement);
 
     // The main window, which the dialogs belong to; main() hands it over.
     void setFenetrePrincipale(QWidget* fenetre);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/QtPlatform.h"
 
+#include "shell/CheminsInstalles.h"
 #include "shell/FermetureRefusee.h"
 #include "shell/LecteurSons.h"
 #include "shell/Son.h"
@@ -131,11 +132,11 @@ LecteurSons* QtPlatform::lecteurSons()
     lecteurCherche = true;
     const QDir programme(QCoreApplication::applicationDirPath());
     const QStringList candidats{programme.filePath(QString::fromLatin1(NomModuleAudio)),
-                                programme.filePath(QStringLiteral("../" PIONCODE_AUDIO_INSTALL_DIR "/")
-                                                   + QString::fromLatin1(NomModuleAudio))};
+                                QDir(DossierModuleAudio()).filePath(QString::fromLatin1(NomModuleAudio))};
     for (const QString& chemin : candidats) {
         QLibrary module(chemin);
         if (auto creer = reinterpret_cast<CreerLecteurSons>(module.resolve(SymboleLecteurSons))) {
+            cheminModule = module.fileName();
             // Kept for the whole run and never unloaded: the effects it made live until
             // the application object goes.
             lecteur = creer();
@@ -143,6 +144,17 @@ LecteurSons* QtPlatform::lecteurSons()
         }
     }
     return lecteur;
+}
+
+QString QtPlatform::moduleAudio()
+{
+    lecteurSons();
+    return cheminModule;
+}
+
+QString QtPlatform::DossierModuleAudio()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(CheminsInstalles::ModuleAudio())));
 }
 
 void QtPlatform::jouerSon(Son& son)

@@ -26,6 +26,12 @@ public:
     QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) override;
     QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) override;
 
+    // The audio module the program plays its sounds with, loaded now if it was not yet:
+    // its file, or empty when it could not be loaded.
+    QString moduleAudio();
+    // Where the installed program looks for the audio module.
+    static QString DossierModuleAudio();
+
 private:
     // The player of the audio module, loaded with the first sound; null when it could
     // not be loaded (the game is then silent).
@@ -34,4 +40,5 @@ private:
     QElapsedTimer horloge;
     LecteurSons* lecteur = nullptr;
     bool lecteurCherche = false;
+    QString cheminModule;
 };

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Ressources.h"
 
+#include "shell/CheminsInstalles.h"
+#include "shell/Fncts.h"
 #include "shell/Son.h"
+#include "shell/texts/Localisation.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPixmap>
 #include <QtMath>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <utility>
@@ -59,13 +64,71 @@ QString Dossier()
     if (!dossierChoisi().isEmpty())
         return dossierChoisi();
     const QDir programme(QCoreApplication::applicationDirPath());
-    const QStringList candidats{programme.filePath(QStringLiteral("resources")),
-                                programme.filePath(QStringLiteral("../" PIONCODE_RESOURCES_INSTALL_DIR))};
+    const QStringList candidats{programme.filePath(QStringLiteral("resources")), DossierInstalle()};
     for (const QString& c : candidats) {
         if (QFileInfo(c).isDir())
             return QDir(c).canonicalPath();
     }
     return QString();
+}
+
+QString DossierInstalle()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(CheminsInstalles::Ressources())));
+}
+
+QString DossierCherche()
+{
+    const QString dossier = Dossier();
+    return dossier.isEmpty() ? DossierInstalle() : dossier;
+}
+
+namespace {
+// The file starts as its format says: a PNG signature, or a RIFF WAVE header.
+bool enTeteLisible(const QString& chemin, const QByteArray& debut, qsizetype position = 0)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray entete = f.read(position + debut.size());
+    return entete.size() == position + debut.size() && entete.mid(position) == debut;
+}
+}
+
+QStringList Manquants()
+{
+    QStringList manquants;
+    const QString dossier = Dossier();
+    const QDir d(dossier);
+    for (const QString& nom : NomsImages()) {
+        const QString fichier = nom + QLatin1String(".png");
+        if (dossier.isEmpty() || !enTeteLisible(d.filePath(fichier), QByteArrayLiteral("\x89PNG\r\n\x1a\n")))
+            manquants << fichier;
+    }
+    for (const QString& nom : NomsSons()) {
+        const QString fichier = nom + QLatin1String(".wav");
+        if (dossier.isEmpty() || !enTeteLisible(d.filePath(fichier), QByteArrayLiteral("WAVE"), 8))
+            manquants << fichier;
+    }
+    return manquants;
+}
+
+bool SignalerManquants(bool boite)
+{
+    const QStringList manquants = Manquants();
+    if (manquants.isEmpty())
+        return true;
+    const QString dossier = QDir::toNativeSeparators(DossierCherche());
+    std::fprintf(stderr, "pioncode: %lld of the game's pictures and sounds are missing or unreadable in %s (%s)\n",
+                 static_cast<long long>(manquants.size()), qPrintable(dossier),
+                 qPrintable(manquants.join(QLatin1String(", "))));
+    if (boite) {
+        const QString message = Localisation::Txt_RessourcesManquantes();
+        Fncts::MyDialogBox(Fncts::FracTexte(message, 1) + dossier + Fncts::FracTexte(message, 2),
+                           manquants.join(QLatin1String(", ")), Localisation::Btn_Ok(), QString(), QString(),
+                           Fncts::IconeAttention);
+    }
+    return false;
 }
 
 void setDossier(const QString& dossier)

@@ -16,6 +16,17 @@ namespace Ressources {
 // The resources folder: "resources" beside the program, or share/pioncode/resources
 // under the installation prefix. Empty when neither exists.
 QString Dossier();
+// Where an installed program keeps them: the folder set at build time, from the
+// program's own folder.
+QString DossierInstalle();
+// The folder the program looks in: Dossier(), or the installed one when there is none.
+QString DossierCherche();
+// The pictures and sounds (file names) that are missing from the folder or do not
+// start as a PNG or WAV file does; empty when all are there.
+QStringList Manquants();
+// At start-up: false, after a line on stderr naming the folder and the files and, with
+// boite, a message box, when any picture or sound is missing or unreadable.
+bool SignalerManquants(bool boite = true);
 // Uses another folder from now on (the tests use the build tree's); forgets nothing loaded.
 void setDossier(const QString& dossier);
 

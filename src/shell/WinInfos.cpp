@@ -2,6 +2,7 @@
 #include "shell/WinInfos.h"
 
 #include "pioncode_config.h"
+#include "shell/Accessibilite.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
@@ -68,9 +69,12 @@ QFont police(const QWidget* w, int points, bool gras = false, bool souligne = fa
 
 QLabel* etiquette(const QString& texte, const char* nom, QWidget* parent)
 {
-    auto* l = new QLabel(texte, parent);
+    // Named before it has a text: assistive technology may look at it as soon as it has
+    // one, and links are told apart by their names.
+    auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nom));
     l->setTextFormat(Qt::PlainText);
+    l->setText(texte);
     return l;
 }
 
@@ -114,6 +118,7 @@ WinInfos::WinInfos(WinMain* principale)
     CanvIcon->setObjectName(QStringLiteral("CanvIcon"));
     CanvIcon->setFixedSize(TailleIcone, TailleIcone);
     CanvIcon->setPixmap(Ressources::PixmapAuRatio(Ressources::IconApp_128(), devicePixelRatioF()));
+    CanvIcon->setAccessibleName(QString::fromLatin1(NomProduit));
 
     StaticTextNomProg = etiquette(QString::fromLatin1(NomProduit), "StaticTextNomProg", this);
     StaticTextNomProg->setFont(police(this, PointsNom, true));
@@ -143,6 +148,7 @@ WinInfos::WinInfos(WinMain* principale)
     papier.setColor(QPalette::Text, Qt::black);
     TexteInfo->setPalette(papier);
     TexteInfo->setPlainText(lignes(Localisation::Infos_Texte()));
+    TexteInfo->setAccessibleName(Localisation::Menu_AppleApropos());
 
     Web2 = lien(AdresseSiteWeb(), "Web2", Qt::AlignLeft, this);
     Email2 = lien(AdresseMail(), "Email2", Qt::AlignRight, this);
@@ -177,10 +183,13 @@ WinInfos::WinInfos(WinMain* principale)
     liens->addStretch(1);
     liens->addWidget(Email2);
 
+    // A build without donations shows neither button nor the band they take.
+    const bool avecDon = App::instance() == nullptr || App::instance()->AvecDon;
     auto* dons = new QHBoxLayout;
     dons->addWidget(BevButtDejDon);
     dons->addStretch(1);
     dons->addWidget(BevButtDon);
+    BevButtDon->setVisible(avecDon);
 
     auto* bas = new QHBoxLayout;
     bas->addWidget(CanvDevLogo, 0, Qt::AlignVCenter);
@@ -198,8 +207,12 @@ WinInfos::WinInfos(WinMain* principale)
     colonne->addWidget(TexteInfo, 1);
     colonne->addSpacing(EcartAvantLiens);
     colonne->addLayout(liens);
-    colonne->addSpacing(EcartAvantDon);
-    colonne->addLayout(dons);
+    if (avecDon) {
+        colonne->addSpacing(EcartAvantDon);
+        colonne->addLayout(dons);
+    } else {
+        delete dons;
+    }
     colonne->addSpacing(EcartAvantOk);
     colonne->addLayout(bas);
 
@@ -273,6 +286,7 @@ void WinInfos::PreparerRappelDon()
     TexteInfo->setTextCursor(curseur);
 
     BevButtDejDon->setVisible(true);
+    TexteInfo->setAccessibleName(Accessibilite::SansPoints(titre));
 }
 
 void WinInfos::Ouverture()
@@ -316,6 +330,20 @@ bool* WinInfos::drapeauLien(QObject* objet)
     if (objet == CanvDevLogo)
         return &OnDevLogo;
     return nullptr;
+}
+
+bool WinInfos::EstUnLien(const QWidget* controle) const
+{
+    if (controle == nullptr || controle->parentWidget() != this)
+        return false;
+    const QString nom = controle->objectName();
+    return nom == QLatin1String("Web2") || nom == QLatin1String("Email2") || nom == QLatin1String("CanvDevLogo");
+}
+
+void WinInfos::ActiverLien(QWidget* lien)
+{
+    if (lien != nullptr && (lien == Web2 || lien == Email2 || lien == CanvDevLogo))
+        ouvrirLien(lien);
 }
 
 void WinInfos::ouvrirLien(QObject* l)

@@ -38,6 +38,11 @@ public:
     void BevButtDon_Action();
     void BevButtDejDon_Action();
 
+    // The web and mail links and the tool's logo open an address; assistive technology
+    // presses them through ActiverLien, as a click does.
+    bool EstUnLien(const QWidget* controle) const;
+    void ActiverLien(QWidget* lien);
+
     bool OnWeb2 = false;
     bool OnEmail2 = false;
     bool OnDevLogo = false;

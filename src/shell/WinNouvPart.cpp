@@ -63,6 +63,11 @@ WinNouvPart::WinNouvPart(WinMain* fenetre)
                          Localisation::Menu_OptNivExpert()},
                         "PopupNiveau", this);
 
+    // Each label names its menu for assistive technology.
+    StaticText1->setBuddy(PopupTypPlateau);
+    StaticText2->setBuddy(PopupNbCouleurs);
+    StaticText3->setBuddy(PopupNiveau);
+
     BoutonNon = new QPushButton(Localisation::Btn_Annuler(), this);
     BoutonNon->setObjectName(QStringLiteral("BoutonNon"));
     BoutonOui = new QPushButton(Localisation::Btn_NouvPart(), this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WinPref.h"
 
+#include "shell/Accessibilite.h"
 #include "shell/App.h"
 #include "shell/texts/Localisation.h"
 
@@ -34,6 +35,8 @@ WinPref::WinPref(WinMain* principale)
 {
     setObjectName(QStringLiteral("WinPref"));
     setWindowTitle(QString());
+    // The sheet shows no title; assistive technology still names the window.
+    setAccessibleName(Accessibilite::SansPoints(Localisation::Menu_Preferences()));
 
     StaticTextVol = new QLabel(Localisation::Pref_StaticTextVol(), this);
     StaticTextVol->setObjectName(QStringLiteral("StaticTextVol"));
@@ -49,6 +52,7 @@ WinPref::WinPref(WinMain* principale)
     SliderVol->setTracking(true);
     SliderVol->setValue(VolumeInitial);
     SliderVol->setFixedWidth(LargeurSlider);
+    StaticTextVol->setBuddy(SliderVol);
 
     CheckBoxAutoUpdt = new QCheckBox(Localisation::Pref_ChBoxAutoUpdt(), this);
     CheckBoxAutoUpdt->setObjectName(QStringLiteral("CheckBoxAutoUpdt"));

@@ -55,7 +55,11 @@ QString limiter(QString notes)
     }
     notes = lignes.join(FinDeLigne);
     if (notes.size() > CaracteresNotesMax) {
-        notes.truncate(CaracteresNotesMax);
+        // Never between the two halves of a character that takes two (an emoji).
+        qsizetype fin = CaracteresNotesMax;
+        if (notes.at(fin - 1).isHighSurrogate())
+            --fin;
+        notes.truncate(fin);
         coupe = true;
     }
     if (coupe)

@@ -113,9 +113,16 @@ QString FakePlatform::choisirFichierAEnregistrer(const QString& invite, const QS
     return reponsesFichiers.isEmpty() ? QString() : reponsesFichiers.takeFirst();
 }
 
+void FakePlatform::evenementAccessible(QAccessibleEvent& evenement)
+{
+    QAccessibleInterface* i = evenement.accessibleInterface();
+    evenementsAccessibles.append({evenement.type(), i, i ? i->text(QAccessible::Name) : QString()});
+}
+
 void FakePlatform::effacer()
 {
     journal.clear();
+    evenementsAccessibles.clear();
     beeps = 0;
     boites.clear();
     dialogues.clear();

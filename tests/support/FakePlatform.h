@@ -3,6 +3,7 @@
 
 #include "shell/Platform.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -31,6 +32,8 @@ public:
     void ouvrirUrl(const QUrl& url) override;
     QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) override;
     QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) override;
+    bool lecteurEcranActif() override { return lecteurEcran; }
+    void evenementAccessible(QAccessibleEvent& evenement) override;
 
     // Moves the clock on without waiting, as time passing between two user actions.
     void avancer(quint64 n) { horloge += n; }
@@ -79,6 +82,16 @@ public:
     // Called at every tick the program waits, the clock already moved on: a player
     // acting while the board is busy.
     std::function<void()> surAttente;
+
+    // A screen reader listens; off by default. What the program tells it, in order, with
+    // the interface concerned and its name at that moment.
+    bool lecteurEcran = false;
+    struct EvenementAccessible {
+        QAccessible::Event type;
+        QAccessibleInterface* interface;
+        QString nom;
+    };
+    QList<EvenementAccessible> evenementsAccessibles;
 
 private:
     quint64 horloge = 1000;

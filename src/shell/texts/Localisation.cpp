@@ -57,6 +57,12 @@ QString Menu_FichierSauverPartie(const QString& langue)
     return texte("Localisation.Menu_FichierSauverPartie", QStringLiteral("Enregistrer partie…"), langue);
 }
 
+QString Menu_FichierQuitter(const QString& langue)
+{
+    //% "Quitter"
+    return texte("Localisation.Menu_FichierQuitter", QStringLiteral("Quitter"), langue);
+}
+
 QString Menu_Preferences(const QString& langue)
 {
     //% "Préférences…"
@@ -373,6 +379,16 @@ QString Txt_ErreurEcritFich(const QString& langue)
     return texte("Localisation.Txt_ErreurEcritFich", QStringLiteral("Il y a eu une erreur pendant l'écriture du fichier."), langue);
 }
 
+QString Txt_RessourcesManquantes(const QString& langue)
+{
+    //% "Pioncode ne trouve pas ses images et ses sons, ou ne peut pas les lire, dans le dossier “¿%”.\r"
+    //% "Veuillez réinstaller le programme."
+    return texte("Localisation.Txt_RessourcesManquantes",
+                 QStringLiteral("Pioncode ne trouve pas ses images et ses sons, ou ne peut pas les lire, dans le dossier “¿%”.\r"
+                                "Veuillez réinstaller le programme."),
+                 langue);
+}
+
 QString Txt_OpEnCours(const QString& langue)
 {
     //% "Une opération est en cours, vous devez d'abord l'arrêter !"
@@ -501,10 +517,10 @@ QString Infos_Texte(const QString& langue)
     //% "Vous disposez de 16 essais pour trouver la combinaison. Chaque essai se compose en faisant glisser les pions de la pioche, à droite du plateau, et en les déposant dans les trous de la rangée en cours.\r"
     //% "Pour intervertir deux pions de la rangée, déplacez l'un sur l'autre. Pour changer la couleur d'un pion, déposez simplement un nouveau pion par-dessus.\r"
     //% "Pour retirer un pion, faites-le glisser n'importe où en dehors de la rangée et relâchez-le. Le bouton rouge “Effacer” vide toute la rangée en cours.\r"
-    //% "Pour recopier l'essai précédent sur la rangée en cours, choisissez “Copier l'essai précédent” dans le menu Édition, ou cliquez sur le bouton rouge en maintenant enfoncée l'une des touches ⇧, ⌃ ou ⌥.\r"
+    //% "Pour recopier l'essai précédent sur la rangée en cours, choisissez “Copier l'essai précédent” dans le menu Édition, ou cliquez sur le bouton rouge en maintenant enfoncée l'une des touches Maj (Shift), Ctrl ou Alt.\r"
     //% "Si vous maintenez l'une de ces touches en validant un essai, celui-ci est en plus recopié sur la rangée suivante.\r"
     //% "Vous pouvez réorganiser à votre guise les pions de la pioche, par exemple en plaçant en haut les couleurs qui ne peuvent pas faire partie de la combinaison et en bas celles qui en font partie à coup sûr.\r"
-    //% "Enfin, un clic sur un trou de la rangée en cours en maintenant ⇧, ⌃ ou ⌥ y pose une coche (un second clic l'enlève), pour noter par exemple qu'un pion est sûrement bien placé.\r"
+    //% "Enfin, un clic sur un trou de la rangée en cours en maintenant Maj, Ctrl ou Alt y pose une coche (un second clic l'enlève), pour noter par exemple qu'un pion est sûrement bien placé.\r"
     //% " \r"
     //% "Validez votre essai en cliquant sur le bouton vert. L'ordinateur vous répond alors avec des fiches :\r"
     //% "- une fiche blanche pour chaque pion de la bonne couleur mais mal placé ;\r"
@@ -520,7 +536,7 @@ QString Infos_Texte(const QString& langue)
     //% " \r"
     //% "La partie en cours est restaurée automatiquement à chaque lancement du programme. Vous pouvez aussi enregistrer une partie à tout moment avec la commande “Enregistrer partie…” du menu Fichier, pour la reprendre plus tard avec “Charger partie…”.\r"
     //% " \r"
-    //% "Mode test : si vous maintenez les touches ⌃ et ⌥ en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
+    //% "Mode test : si vous maintenez les touches Ctrl et Alt en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
     //% " \r"
     //% "La commande “Créer combinaison” du menu Fichier lance une nouvelle partie dont la combinaison est votre essai en cours, qui doit respecter les règles du niveau choisi, ou la même combinaison si la partie est terminée. Vous pouvez ainsi la faire jouer à une autre personne, ou enregistrer la partie et l'envoyer à un ami.\r"
     //% " \r"
@@ -547,10 +563,10 @@ QString Infos_Texte(const QString& langue)
                                 "Vous disposez de 16 essais pour trouver la combinaison. Chaque essai se compose en faisant glisser les pions de la pioche, à droite du plateau, et en les déposant dans les trous de la rangée en cours.\r"
                                 "Pour intervertir deux pions de la rangée, déplacez l'un sur l'autre. Pour changer la couleur d'un pion, déposez simplement un nouveau pion par-dessus.\r"
                                 "Pour retirer un pion, faites-le glisser n'importe où en dehors de la rangée et relâchez-le. Le bouton rouge “Effacer” vide toute la rangée en cours.\r"
-                                "Pour recopier l'essai précédent sur la rangée en cours, choisissez “Copier l'essai précédent” dans le menu Édition, ou cliquez sur le bouton rouge en maintenant enfoncée l'une des touches ⇧, ⌃ ou ⌥.\r"
+                                "Pour recopier l'essai précédent sur la rangée en cours, choisissez “Copier l'essai précédent” dans le menu Édition, ou cliquez sur le bouton rouge en maintenant enfoncée l'une des touches Maj (Shift), Ctrl ou Alt.\r"
                                 "Si vous maintenez l'une de ces touches en validant un essai, celui-ci est en plus recopié sur la rangée suivante.\r"
                                 "Vous pouvez réorganiser à votre guise les pions de la pioche, par exemple en plaçant en haut les couleurs qui ne peuvent pas faire partie de la combinaison et en bas celles qui en font partie à coup sûr.\r"
-                                "Enfin, un clic sur un trou de la rangée en cours en maintenant ⇧, ⌃ ou ⌥ y pose une coche (un second clic l'enlève), pour noter par exemple qu'un pion est sûrement bien placé.\r"
+                                "Enfin, un clic sur un trou de la rangée en cours en maintenant Maj, Ctrl ou Alt y pose une coche (un second clic l'enlève), pour noter par exemple qu'un pion est sûrement bien placé.\r"
                                 " \r"
                                 "Validez votre essai en cliquant sur le bouton vert. L'ordinateur vous répond alors avec des fiches :\r"
                                 "- une fiche blanche pour chaque pion de la bonne couleur mais mal placé ;\r"
@@ -566,7 +582,7 @@ QString Infos_Texte(const QString& langue)
                                 " \r"
                                 "La partie en cours est restaurée automatiquement à chaque lancement du programme. Vous pouvez aussi enregistrer une partie à tout moment avec la commande “Enregistrer partie…” du menu Fichier, pour la reprendre plus tard avec “Charger partie…”.\r"
                                 " \r"
-                                "Mode test : si vous maintenez les touches ⌃ et ⌥ en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
+                                "Mode test : si vous maintenez les touches Ctrl et Alt en déplaçant le capot, celui-ci ne revient plus à sa place et les fiches sont posées dans l'ordre des pions, même si le capot n'a été que légèrement déplacé. Refaites le même geste pour quitter ce mode. Déplacer le capot compte toutefois comme une tricherie.\r"
                                 " \r"
                                 "La commande “Créer combinaison” du menu Fichier lance une nouvelle partie dont la combinaison est votre essai en cours, qui doit respecter les règles du niveau choisi, ou la même combinaison si la partie est terminée. Vous pouvez ainsi la faire jouer à une autre personne, ou enregistrer la partie et l'envoyer à un ami.\r"
                                 " \r"
@@ -584,6 +600,235 @@ QString Infos_Texte(const QString& langue)
                                 "Un grand merci aux testeurs et traducteurs pour leur aide précieuse."),
                  langue);
 }
+
+// Read by assistive technology.
+
+QString Acc_Rouge(const QString& langue)
+{
+    //% "rouge"
+    return texte("Localisation.Acc_Rouge", QStringLiteral("rouge"), langue);
+}
+
+QString Acc_Orange(const QString& langue)
+{
+    //% "orange"
+    return texte("Localisation.Acc_Orange", QStringLiteral("orange"), langue);
+}
+
+QString Acc_Jaune(const QString& langue)
+{
+    //% "jaune"
+    return texte("Localisation.Acc_Jaune", QStringLiteral("jaune"), langue);
+}
+
+QString Acc_VertClair(const QString& langue)
+{
+    //% "vert clair"
+    return texte("Localisation.Acc_VertClair", QStringLiteral("vert clair"), langue);
+}
+
+QString Acc_VertFonce(const QString& langue)
+{
+    //% "vert foncé"
+    return texte("Localisation.Acc_VertFonce", QStringLiteral("vert foncé"), langue);
+}
+
+QString Acc_Turquoise(const QString& langue)
+{
+    //% "turquoise"
+    return texte("Localisation.Acc_Turquoise", QStringLiteral("turquoise"), langue);
+}
+
+QString Acc_Bleu(const QString& langue)
+{
+    //% "bleu"
+    return texte("Localisation.Acc_Bleu", QStringLiteral("bleu"), langue);
+}
+
+QString Acc_Violet(const QString& langue)
+{
+    //% "violet"
+    return texte("Localisation.Acc_Violet", QStringLiteral("violet"), langue);
+}
+
+QString Acc_Rose(const QString& langue)
+{
+    //% "rose"
+    return texte("Localisation.Acc_Rose", QStringLiteral("rose"), langue);
+}
+
+QString Acc_Marron(const QString& langue)
+{
+    //% "marron"
+    return texte("Localisation.Acc_Marron", QStringLiteral("marron"), langue);
+}
+
+QString Acc_Blanc(const QString& langue)
+{
+    //% "blanc"
+    return texte("Localisation.Acc_Blanc", QStringLiteral("blanc"), langue);
+}
+
+QString Acc_Noir(const QString& langue)
+{
+    //% "noir"
+    return texte("Localisation.Acc_Noir", QStringLiteral("noir"), langue);
+}
+
+QString Acc_Vide(const QString& langue)
+{
+    //% "vide"
+    return texte("Localisation.Acc_Vide", QStringLiteral("vide"), langue);
+}
+
+QString Acc_Coche(const QString& langue)
+{
+    //% "¿% (coché)"
+    return texte("Localisation.Acc_Coche", QStringLiteral("¿% (coché)"), langue);
+}
+
+QString Acc_UneNoire(const QString& langue)
+{
+    //% "1 noire"
+    return texte("Localisation.Acc_UneNoire", QStringLiteral("1 noire"), langue);
+}
+
+QString Acc_Noires(const QString& langue)
+{
+    //% "¿% noires"
+    return texte("Localisation.Acc_Noires", QStringLiteral("¿% noires"), langue);
+}
+
+QString Acc_UneBlanche(const QString& langue)
+{
+    //% "1 blanche"
+    return texte("Localisation.Acc_UneBlanche", QStringLiteral("1 blanche"), langue);
+}
+
+QString Acc_Blanches(const QString& langue)
+{
+    //% "¿% blanches"
+    return texte("Localisation.Acc_Blanches", QStringLiteral("¿% blanches"), langue);
+}
+
+QString Acc_AucuneFiche(const QString& langue)
+{
+    //% "aucune fiche"
+    return texte("Localisation.Acc_AucuneFiche", QStringLiteral("aucune fiche"), langue);
+}
+
+QString Acc_Rangee(const QString& langue)
+{
+    //% "Rangée ¿%"
+    return texte("Localisation.Acc_Rangee", QStringLiteral("Rangée ¿%"), langue);
+}
+
+QString Acc_RangeeEnCours(const QString& langue)
+{
+    //% "Rangée ¿%, en cours : ¿%"
+    return texte("Localisation.Acc_RangeeEnCours", QStringLiteral("Rangée ¿%, en cours : ¿%"), langue);
+}
+
+QString Acc_RangeeJouee(const QString& langue)
+{
+    //% "Rangée ¿% : ¿%. Réponse : ¿%"
+    return texte("Localisation.Acc_RangeeJouee", QStringLiteral("Rangée ¿% : ¿%. Réponse : ¿%"), langue);
+}
+
+QString Acc_Trou(const QString& langue)
+{
+    //% "Rangée ¿%, trou ¿%, ¿%"
+    return texte("Localisation.Acc_Trou", QStringLiteral("Rangée ¿%, trou ¿%, ¿%"), langue);
+}
+
+QString Acc_Pioche(const QString& langue)
+{
+    //% "Pioche"
+    return texte("Localisation.Acc_Pioche", QStringLiteral("Pioche"), langue);
+}
+
+QString Acc_CouleurPioche(const QString& langue)
+{
+    //% "Couleur ¿% : ¿%"
+    return texte("Localisation.Acc_CouleurPioche", QStringLiteral("Couleur ¿% : ¿%"), langue);
+}
+
+QString Acc_Valider(const QString& langue)
+{
+    //% "Valider"
+    return texte("Localisation.Acc_Valider", QStringLiteral("Valider"), langue);
+}
+
+QString Acc_Effacer(const QString& langue)
+{
+    //% "Effacer"
+    return texte("Localisation.Acc_Effacer", QStringLiteral("Effacer"), langue);
+}
+
+QString Acc_CapotFerme(const QString& langue)
+{
+    //% "Capot : la combinaison est cachée"
+    return texte("Localisation.Acc_CapotFerme", QStringLiteral("Capot : la combinaison est cachée"), langue);
+}
+
+QString Acc_Combinaison(const QString& langue)
+{
+    //% "Combinaison : ¿%"
+    return texte("Localisation.Acc_Combinaison", QStringLiteral("Combinaison : ¿%"), langue);
+}
+
+QString Acc_Triche(const QString& langue)
+{
+    //% "Image de triche"
+    return texte("Localisation.Acc_Triche", QStringLiteral("Image de triche"), langue);
+}
+
+QString Acc_NouvellePartie(const QString& langue)
+{
+    //% "Nouvelle partie : ¿%, ¿% couleurs, niveau ¿%"
+    return texte("Localisation.Acc_NouvellePartie", QStringLiteral("Nouvelle partie : ¿%, ¿% couleurs, niveau ¿%"), langue);
+}
+
+QString Acc_ReponseRangee(const QString& langue)
+{
+    //% "Rangée ¿% : ¿%"
+    return texte("Localisation.Acc_ReponseRangee", QStringLiteral("Rangée ¿% : ¿%"), langue);
+}
+
+QString Acc_GagneUnCoup(const QString& langue)
+{
+    //% "Gagné du premier coup !"
+    return texte("Localisation.Acc_GagneUnCoup", QStringLiteral("Gagné du premier coup !"), langue);
+}
+
+QString Acc_Gagne(const QString& langue)
+{
+    //% "Gagné en ¿% coups !"
+    return texte("Localisation.Acc_Gagne", QStringLiteral("Gagné en ¿% coups !"), langue);
+}
+
+QString Acc_Perdu(const QString& langue)
+{
+    //% "Perdu ! La combinaison était : ¿%."
+    return texte("Localisation.Acc_Perdu", QStringLiteral("Perdu ! La combinaison était : ¿%."), langue);
+}
+
+QString Acc_Abandon(const QString& langue)
+{
+    //% "Partie abandonnée. La combinaison était : ¿%."
+    return texte("Localisation.Acc_Abandon", QStringLiteral("Partie abandonnée. La combinaison était : ¿%."), langue);
+}
+
+QString Acc_Controle(const QString& langue)
+{
+    //% "Rangée en cours : ¿%. Réponse : ¿%"
+    return texte("Localisation.Acc_Controle", QStringLiteral("Rangée en cours : ¿%. Réponse : ¿%"), langue);
+}
+
+QString Acc_ControleVide(const QString& langue)
+{
+    //% "Aucune rangée en cours"
+    return texte("Localisation.Acc_ControleVide", QStringLiteral("Aucune rangée en cours"), langue);
 
 // The codes still possible, the end of a game in words and the statistics window.
 
