@@ -829,6 +829,7 @@ QString Acc_ControleVide(const QString& langue)
 {
     //% "Aucune rangée en cours"
     return texte("Localisation.Acc_ControleVide", QStringLiteral("Aucune rangée en cours"), langue);
+}
 
 // The codes still possible, the end of a game in words and the statistics window.
 
