@@ -190,7 +190,7 @@ const Ligne Lignes[] = {
     {CleAutoCheckUpdt, [](const Contenu& c) { return texteBool(c.AutoCheckUpdt); },
      [](EnLecture& e, const QString& v) { e.l.AutoCheckUpdt = lireBool(v); return true; }},
     {CleVolSon, [](const Contenu& c) { return QString::number(c.VolSon); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.VolSon, v, VolSonValide); return true; }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.VolSon, v, VolSonValide); }},
     {CleFenetre,
      [](const Contenu& c) {
          const QRect& f = c.fenetre;
@@ -220,9 +220,9 @@ const Ligne Lignes[] = {
     {CleSfx, [](const Contenu& c) { return texteBool(c.Sfx); },
      [](EnLecture& e, const QString& v) { e.l.Sfx = lireBool(v); return true; }},
     {CleNoSkin, [](const Contenu& c) { return QString::number(c.NoSkin); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.NoSkin, v, NoSkinValide); return true; }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.NoSkin, v, NoSkinValide); }},
     {CleNoPawn, [](const Contenu& c) { return QString::number(c.NoPawn); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.NoPawn, v, NoPawnValide); return true; }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.NoPawn, v, NoPawnValide); }},
     {CleNoCoup, [](const Contenu& c) { return QString::number(c.partie.NoCoup); },
      [](EnLecture& e, const QString& v) {
          std::optional<qint16> n;
