@@ -129,6 +129,11 @@ const Cle Cles[] = {
      " \r"
      "Merci beaucoup."},
     {"Localisation.Infos_Texte", &Localisation::Infos_Texte, nullptr},
+    {"Localisation.Menu_OptZoom", &Localisation::Menu_OptZoom, u"Taille du plateau"},
+    {"Localisation.Menu_OptZoomPlus", &Localisation::Menu_OptZoomPlus, u"Agrandir"},
+    {"Localisation.Menu_OptZoomMoins", &Localisation::Menu_OptZoomMoins, u"Réduire"},
+    {"Localisation.Menu_OptZoomNormal", &Localisation::Menu_OptZoomNormal, u"Taille normale"},
+    {"Localisation.Menu_OptZoomPas", &Localisation::Menu_OptZoomPas, u"¿%\u00A0%"},
 };
 
 constexpr int NombreCles = int(std::size(Cles));

@@ -100,6 +100,7 @@ bool NoNiveauValide(int n) { return Nombres::NoNiveauValide(n); }
 bool VolSonValide(int n) { return n >= 0 && n <= 100; }
 bool NoSkinValide(int n) { return n >= 0 && n <= 5; }
 bool NoPawnValide(int n) { return n == 0 || n == 1; }
+bool ZoomValide(int n) { return n >= 100 && n <= 300 && n % 50 == 0; }
 bool NoCoupValide(int n) { return n >= 0 && n < NbEssais; }
 
 bool CouleursValides(const std::array<qint16, NbCouleursMax>& couleurs)
@@ -146,6 +147,8 @@ struct Ligne {
     const char* cle;
     QString (*ecrire)(const Contenu& c);
     void (*lire)(EnLecture& e, const QString& valeur);
+    // Lines that are not always written say when they are; the others always are.
+    bool (*ecrite)(const Contenu& c) = nullptr;
 };
 
 // Every setting line, in the order the writer writes them. "Positions Pions" ends them.
@@ -194,6 +197,9 @@ const Ligne Lignes[] = {
      [](EnLecture& e, const QString& v) { lireReglage(e.l.NoSkin, v, NoSkinValide); }},
     {CleNoPawn, [](const Contenu& c) { return QString::number(c.NoPawn); },
      [](EnLecture& e, const QString& v) { lireReglage(e.l.NoPawn, v, NoPawnValide); }},
+    {CleZoom, [](const Contenu& c) { return QString::number(c.Zoom.value_or(100)); },
+     [](EnLecture& e, const QString& v) { lireReglage(e.l.Zoom, v, ZoomValide); },
+     [](const Contenu& c) { return c.Zoom.has_value(); }},
     {CleNoCoup, [](const Contenu& c) { return QString::number(c.partie.NoCoup); },
      [](EnLecture& e, const QString& v) {
          std::optional<qint16> n;
@@ -245,8 +251,10 @@ QByteArray Ecrire(const Contenu& c)
 {
     const Partie& p = c.partie;
     QStringList lignes;
-    for (const Ligne& ligne : Lignes)
-        lignes << QLatin1String(ligne.cle) + QLatin1String(Separateur) + ligne.ecrire(c);
+    for (const Ligne& ligne : Lignes) {
+        if (ligne.ecrite == nullptr || ligne.ecrite(c))
+            lignes << QLatin1String(ligne.cle) + QLatin1String(Separateur) + ligne.ecrire(c);
+    }
 
     for (int r = 0; r < NbEssais; ++r) {
         QStringList champs;

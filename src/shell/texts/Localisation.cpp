@@ -585,4 +585,35 @@ QString Infos_Texte(const QString& langue)
                  langue);
 }
 
+
+QString Menu_OptZoom(const QString& langue)
+{
+    //% "Taille du plateau"
+    return texte("Localisation.Menu_OptZoom", QStringLiteral("Taille du plateau"), langue);
+}
+
+QString Menu_OptZoomPlus(const QString& langue)
+{
+    //% "Agrandir"
+    return texte("Localisation.Menu_OptZoomPlus", QStringLiteral("Agrandir"), langue);
+}
+
+QString Menu_OptZoomMoins(const QString& langue)
+{
+    //% "Réduire"
+    return texte("Localisation.Menu_OptZoomMoins", QStringLiteral("Réduire"), langue);
+}
+
+QString Menu_OptZoomNormal(const QString& langue)
+{
+    //% "Taille normale"
+    return texte("Localisation.Menu_OptZoomNormal", QStringLiteral("Taille normale"), langue);
+}
+
+QString Menu_OptZoomPas(const QString& langue)
+{
+    //% "¿% %"
+    return texte("Localisation.Menu_OptZoomPas", QStringLiteral("¿%\u00A0%"), langue);
+}
+
 }

@@ -93,4 +93,11 @@ QString Infos_StTextCopRight(const QString& langue = QString());
 QString Infos_Text_Don(const QString& langue = QString());
 QString Infos_Texte(const QString& langue = QString());
 
+// The board's size: its submenu, the commands and the steps ("¿%" is the percentage).
+QString Menu_OptZoom(const QString& langue = QString());
+QString Menu_OptZoomPlus(const QString& langue = QString());
+QString Menu_OptZoomMoins(const QString& langue = QString());
+QString Menu_OptZoomNormal(const QString& langue = QString());
+QString Menu_OptZoomPas(const QString& langue = QString());
+
 }
