@@ -10,7 +10,8 @@
 #  5. a pawn validated on the first row, then Quit (Ctrl+Q) records it;
 #  6. SIGTERM over the modal about window still writes the game;
 #  7. a resume file turned FIFO gets the write-error message and stays a FIFO; a second
-#     SIGTERM ends the program at once;
+#     SIGTERM 1 s later leaves the write alone, one more than 3 s after it began (the
+#     write is stuck) ends the program at once;
 #  8. a socket left by a killed program does not stop the next launch, and two launches
 #     at the same moment leave one program.
 # Usage: e2e-xvfb.sh PIONCODE_BINARY [SCREENSHOT_FOLDER]
@@ -113,7 +114,7 @@ game_of() {
 }
 no_temp_files() {
     local left
-    left=$(find "$HOME/.config" -name 'Pioncode Prefs.txt.*' | wc -l)
+    left=$(find "$HOME/.config" -name '*Pioncode Prefs.txt.*' | wc -l)
     [ "$left" -eq 0 ] || fail "$left temporary files left beside the resume file"
 }
 
@@ -215,7 +216,7 @@ wait_end "$APP_PID"
 no_temp_files
 
 # 7. A resume file that became a FIFO: refused with the write-error message, left a FIFO;
-#    a second SIGTERM ends the program at once.
+#    a signal soon after does not cut the write short, one after 3 s ends the program.
 launch
 main_window
 close_about "donation reminder before the FIFO"
@@ -225,6 +226,10 @@ kill -TERM "$APP_PID"
 sleep 1
 kill -0 "$APP_PID" 2>/dev/null || fail "the write-error message was not shown (the program ended)"
 shot 8-write-error
+kill -TERM "$APP_PID"
+sleep 0.5
+kill -0 "$APP_PID" 2>/dev/null || fail "a signal 1.5 s into the write ended the program"
+sleep 2.5
 kill -TERM "$APP_PID"
 wait_end "$APP_PID"
 [ "$STATUS" -eq 143 ] || fail "the second SIGTERM: status $STATUS, expected 143"

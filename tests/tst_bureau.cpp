@@ -94,6 +94,16 @@ private Q_SLOTS:
     void uneSocketAbandonneeNEmpechePasLeLancement();
     void deuxLancementsEnMemeTempsLaissentUnSeulProgramme();
     void unMessageQuiNEstPasLeNotreNOuvreRien();
+    void uneTransmissionDeToutesTaillesArrive_data();
+    void uneTransmissionDeToutesTaillesArrive();
+    void uneSocketVivanteNEstJamaisPrise();
+    void leJetonDActivationVoyageAvecLesDocuments();
+    void unSeulJeuParUtilisateurQuelQueSoitLAffichage();
+    void laSocketVitDansUnDossierPrive_data();
+    void laSocketVitDansUnDossierPrive();
+    void laSocketEstEnleveeALaFin();
+    void uneTransmissionOuvreSonPremierDocument();
+    void unSeulRefusALaFois();
     void lesDocumentsTransmisPrennentLeCheminDuBureau_data();
     void lesDocumentsTransmisPrennentLeCheminDuBureau();
     void unDocumentTransmisParLaSocketEstCharge();
@@ -113,6 +123,9 @@ private Q_SLOTS:
     void lEcritureNePasseJamaisParAutreChoseQuUnFichier();
     void unOctetAbimeNeCoutePasLaPartie_data();
     void unOctetAbimeNeCoutePasLaPartie();
+    void unOctetAbimeDansChaqueLigne_data();
+    void unOctetAbimeDansChaqueLigne();
+    void uneEcritureNeLaisseQueLeFichier();
     void unChargementRateSurUnePartieFinieNeFaitAucunRapport();
     void lesCheminsSontAbsolusEtSansPointPoint_data();
     void lesCheminsSontAbsolusEtSansPointPoint();
@@ -394,6 +407,270 @@ void TestBureau::deposerDesFichiersOuvreLePremierDocument()
     QCOMPARE(w->NbTrous, qint16(ouvert ? 6 : 4));
 }
 
+
+// --- Hand-overs of any size, one game per user --------------------------------------------
+
+namespace {
+// The inode of a path, without following links; 0 when there is none.
+quint64 inode(const QString& chemin)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &st) == 0 ? static_cast<quint64>(st.st_ino) : 0;
+}
+
+// Paths of about 100 bytes each until the message reaches taille bytes.
+QStringList documentsDeTaille(qint64 taille)
+{
+    QStringList documents;
+    qint64 total = 1;
+    int n = 0;
+    while (total < taille) {
+        const QString d = QStringLiteral("/home/joueur/Parties/%1/partie-%2.pioncode").arg(QString(60, QLatin1Char('x'))).arg(n++);
+        documents << d;
+        total += d.size() + 1;
+    }
+    return documents;
+}
+}
+
+void TestBureau::uneTransmissionDeToutesTaillesArrive_data()
+{
+    QTest::addColumn<qint64>("taille");
+
+    QTest::newRow("0 B: no document") << qint64(0);
+    QTest::newRow("just under 64 KB") << qint64(64 * 1024 - 200);
+    QTest::newRow("just over 64 KB") << qint64(64 * 1024 + 200);
+    QTest::newRow("1 MB (10,000 files from the launcher)") << qint64(1024 * 1024);
+}
+
+void TestBureau::uneTransmissionDeToutesTaillesArrive()
+{
+    QFETCH(qint64, taille);
+    const QStringList documents = documentsDeTaille(taille);
+    QVERIFY(InstanceUnique::Encoder(documents).size() >= taille);
+    const QString nom = chemin(QStringLiteral("instance"));
+    InstanceUnique premier(nom);
+    QCOMPARE(premier.TransmettreOuEcouter({}), false);
+    QCOMPARE(premier.issue(), InstanceUnique::Issue::Ecoute);
+    const quint64 avant = inode(nom);
+    QVERIFY(avant != 0);
+    QList<QStringList> recus;
+    premier.surDocuments = [&recus](const QStringList& d) { recus << d; };
+
+    auto second = std::async(std::launch::async, [nom, documents] {
+        InstanceUnique autre(nom);
+        const bool fin = autre.TransmettreOuEcouter(documents);
+        return fin && autre.issue() == InstanceUnique::Issue::Transmis && !autre.ecoute();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(second.wait_for(std::chrono::seconds(0)) == std::future_status::ready, 20000);
+    QVERIFY(second.get());
+    QTRY_COMPARE(recus.size(), 1);
+    QCOMPARE(recus.constFirst(), documents);
+    // The running game still owns the very socket it made.
+    QCOMPARE(inode(nom), avant);
+    QVERIFY(premier.ecoute());
+}
+
+void TestBureau::uneSocketVivanteNEstJamaisPrise()
+{
+    // Something listens but does not take the message (a game of another version, or
+    // one that refuses it): the launch says so and leaves the socket alone.
+    const QString nom = chemin(QStringLiteral("instance"));
+    QLocalServer autre;
+    QVERIFY(autre.listen(nom));
+    const quint64 avant = inode(nom);
+    connect(&autre, &QLocalServer::newConnection, &autre, [&autre] {
+        while (QLocalSocket* s = autre.nextPendingConnection()) {
+            connect(s, &QLocalSocket::readyRead, s, [s] {
+                s->readAll();
+                s->write("non\n");
+                s->flush();
+                s->disconnectFromServer();
+            });
+        }
+    });
+
+    auto lancement = std::async(std::launch::async, [nom] {
+        InstanceUnique instance(nom);
+        const bool fin = instance.TransmettreOuEcouter({QStringLiteral("/a.pioncode")});
+        return fin && instance.issue() == InstanceUnique::Issue::Echec && !instance.ecoute();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(lancement.wait_for(std::chrono::seconds(0)) == std::future_status::ready, 20000);
+    QVERIFY(lancement.get());
+    QCOMPARE(inode(nom), avant);
+    QVERIFY(autre.isListening());
+}
+
+void TestBureau::leJetonDActivationVoyageAvecLesDocuments()
+{
+    const QString nom = chemin(QStringLiteral("instance"));
+    InstanceUnique premier(nom);
+    QCOMPARE(premier.TransmettreOuEcouter({}), false);
+    QStringList recus;
+    QByteArray wayland;
+    QByteArray x11;
+    premier.surDocuments = [&](const QStringList& d) {
+        recus = d;
+        wayland = premier.jetonWaylandRecu();
+        x11 = premier.jetonX11Recu();
+    };
+    const QStringList documents{QStringLiteral("/home/zoé/XDG_ACTIVATION_TOKEN=x.pioncode")};
+    auto second = std::async(std::launch::async, [nom, documents] {
+        InstanceUnique autre(nom);
+        return autre.TransmettreOuEcouter(documents, "kwin-4f2 a=b", "launcher-12_TIME34567");
+    });
+    QTRY_VERIFY(second.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    QVERIFY(second.get());
+    QTRY_COMPARE(recus, documents);
+    QCOMPARE(wayland, QByteArray("kwin-4f2 a=b"));
+    QCOMPARE(x11, QByteArray("launcher-12_TIME34567"));
+    // Meant for that hand-over only.
+    QCOMPARE(premier.jetonWaylandRecu(), QByteArray());
+}
+
+void TestBureau::unSeulJeuParUtilisateurQuelQueSoitLAffichage()
+{
+    // The resume file is the user's: two displays, or two names of one screen, share one game.
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    QStringList noms;
+    for (const char* d : {":1", ":1.0", ":7"}) {
+        qputenv("DISPLAY", d);
+        noms << InstanceUnique::NomParDefaut();
+    }
+    qputenv("WAYLAND_DISPLAY", "wayland-1");
+    noms << InstanceUnique::NomParDefaut();
+    display.isNull() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", display);
+    wayland.isNull() ? qunsetenv("WAYLAND_DISPLAY") : qputenv("WAYLAND_DISPLAY", wayland);
+
+    QVERIFY(!noms.constFirst().isEmpty());
+    for (const QString& n : std::as_const(noms))
+        QCOMPARE(n, noms.constFirst());
+    QCOMPARE(QFileInfo(noms.constFirst()).fileName(), QStringLiteral("pioncode-%1").arg(::getuid()));
+    QVERIFY(InstanceUnique::DossierPrive(QFileInfo(noms.constFirst()).path(), ::getuid()));
+}
+
+void TestBureau::laSocketVitDansUnDossierPrive_data()
+{
+    QTest::addColumn<QString>("runtime");     // state of the runtime folder
+    QTest::addColumn<QString>("temporaire");  // state of "pioncode-<uid>" in the temporary folder
+    QTest::addColumn<bool>("autreUtilisateur");
+    QTest::addColumn<QString>("attendu");     // "runtime", "prive" or "" (play alone)
+
+    QTest::newRow("the runtime folder, 0700, the user's") << "0700" << "absent" << false << "runtime";
+    QTest::newRow("no runtime folder: a private one made") << "absent" << "absent" << false << "prive";
+    QTest::newRow("a runtime folder open to others: a private one") << "0755" << "absent" << false << "prive";
+    QTest::newRow("a runtime folder that is a link: a private one") << "lien" << "absent" << false << "prive";
+    QTest::newRow("the private one made earlier") << "absent" << "0700" << false << "prive";
+    QTest::newRow("a private one open to others: alone") << "absent" << "0777" << false << "";
+    QTest::newRow("a private one that is a link: alone") << "absent" << "lien" << false << "";
+    QTest::newRow("both owned by another user: alone") << "0700" << "0700" << true << "";
+}
+
+void TestBureau::laSocketVitDansUnDossierPrive()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, temporaire);
+    QFETCH(bool, autreUtilisateur);
+    QFETCH(QString, attendu);
+    const QString cible = chemin(QStringLiteral("ailleurs"));
+    QVERIFY(QDir().mkpath(cible));
+    QVERIFY(QFile::setPermissions(cible, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString tmp = chemin(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    const uint uid = autreUtilisateur ? ::getuid() + 1 : ::getuid();
+    const QString prive = QDir(tmp).filePath(QStringLiteral("pioncode-%1").arg(uid));
+    auto preparer = [&cible](const QString& chemin, const QString& etat) {
+        if (etat == QLatin1String("lien"))
+            return QFile::link(cible, chemin);
+        if (etat == QLatin1String("absent"))
+            return true;
+        return QDir().mkpath(chemin) && ::chmod(QFile::encodeName(chemin).constData(), etat.toUInt(nullptr, 8)) == 0;
+    };
+    const QString run = chemin(QStringLiteral("run"));
+    QVERIFY(preparer(run, runtime));
+    QVERIFY(preparer(prive, temporaire));
+
+    const QString dossier = InstanceUnique::DossierDeSocket(run, tmp, uid);
+    const QString voulu = attendu == QLatin1String("runtime") ? run : attendu == QLatin1String("prive") ? prive : QString();
+    QCOMPARE(dossier, voulu);
+    if (!dossier.isEmpty())
+        QVERIFY(InstanceUnique::DossierPrive(dossier, uid));
+    // Never directly in the shared folder; nothing made in the link's target.
+    QVERIFY(QDir(cible).isEmpty());
+
+    // With no safe folder the game plays on its own, and says so.
+    if (attendu.isEmpty()) {
+        InstanceUnique seule((QString()));
+        QCOMPARE(seule.TransmettreOuEcouter({}), false);
+        QCOMPARE(seule.issue(), InstanceUnique::Issue::Seule);
+        QVERIFY(!seule.ecoute());
+    }
+}
+
+void TestBureau::laSocketEstEnleveeALaFin()
+{
+    // An end over a modal window skips the destructors; the program closes its socket first.
+    const QString nom = chemin(QStringLiteral("instance"));
+    InstanceUnique instance(nom);
+    QCOMPARE(instance.TransmettreOuEcouter({}), false);
+    QCOMPARE(genre(nom), QStringLiteral("socket"));
+    instance.Fermer();
+    QCOMPARE(genre(nom), QStringLiteral("none"));
+    // The next launch finds no game and becomes it at once.
+    InstanceUnique suivante(nom);
+    QCOMPARE(suivante.TransmettreOuEcouter({}), false);
+    QCOMPARE(suivante.issue(), InstanceUnique::Issue::Ecoute);
+}
+
+void TestBureau::uneTransmissionOuvreSonPremierDocument()
+{
+    const QString premier = documentEnregistre(QStringLiteral("Premier.pioncode"));
+    const QString second = documentEnregistre(QStringLiteral("Second.pioncode"));
+    QVERIFY(ecrire(chemin(QStringLiteral("Notes.txt")), "notes\n"));
+    w->show();
+    jeu->f().effacer();
+
+    app->DocumentsRecus({chemin(QStringLiteral("Notes.txt")), premier, second});
+
+    QCOMPARE(app->FichPartie, premier);
+    QCOMPARE(w->NbTrous, qint16(6));
+    // Nothing said of the rest: no beep for the text file, no question for the second.
+    QCOMPARE(jeu->f().journal, QStringList{QStringLiteral("sound:Diapo")});
+}
+
+void TestBureau::unSeulRefusALaFois()
+{
+    // Ten launches while an operation runs: the first gets the message, the others only a
+    // beep while it is up; none is opened later.
+    const QString document = documentEnregistre(QStringLiteral("Partie.pioncode"));
+    w->show();
+    jeu->f().effacer();
+    Fncts::DrapMenu = false;
+    int arrivees = 0;
+    jeu->f().surDialogue = [&](const DialogueMessage&) {
+        for (; arrivees < 9; ++arrivees)
+            app->DocumentsRecus({document});
+    };
+
+    app->DocumentsRecus({document});
+    jeu->f().surDialogue = nullptr;
+    Fncts::DrapMenu = true;
+
+    QCOMPARE(jeu->f().dialogues.size(), 1);
+    QCOMPARE(jeu->f().dialogues.constFirst().message, Localisation::Txt_OpEnCours());
+    QCOMPARE(jeu->f().beeps, 10);
+    QCOMPARE(app->FichPartie, QString());
+    QCOMPARE(app->MemCetElt, QString());
+    QCOMPARE(w->NbTrous, qint16(4));
+
+    // Once it is closed, the next refusal has its message again.
+    Fncts::DrapMenu = false;
+    app->DocumentsRecus({document});
+    Fncts::DrapMenu = true;
+    QCOMPARE(jeu->f().dialogues.size(), 2);
+}
+
 // --- Signals --------------------------------------------------------------------------
 
 void TestBureau::unSignalDeFinEcritLaPartieUneFoisEtQuitte_data()
@@ -469,35 +746,51 @@ void TestBureau::unSecondSignalFinitToutDeSuite_data()
 {
     QTest::addColumn<int>("premier");
     QTest::addColumn<int>("second");
+    QTest::addColumn<int>("ecritureIlYaMs");  // when the final write began; -1: not yet
+    QTest::addColumn<int>("statut");          // of the copy that got both signals
 
-    QTest::newRow("SIGTERM twice") << SIGTERM << SIGTERM;
-    QTest::newRow("SIGINT, then SIGHUP") << SIGINT << SIGHUP;
+    // logind's pair at the end of a session, and an impatient Ctrl+C: the write to come
+    // or under way finishes.
+    QTest::newRow("SIGTERM then SIGHUP before the write") << SIGTERM << SIGHUP << -1 << 0;
+    QTest::newRow("SIGHUP then SIGINT before the write") << SIGHUP << SIGINT << -1 << 0;
+    QTest::newRow("SIGTERM twice before the write") << SIGTERM << SIGTERM << -1 << 0;
+    QTest::newRow("SIGTERM then SIGHUP, the write under way for 1 s") << SIGTERM << SIGHUP << 1000 << 0;
+    // A write stuck for more than 3 s (a dialog over it, a hung disk): the signal ends it.
+    QTest::newRow("SIGINT then SIGHUP, the write stuck for 3.5 s") << SIGINT << SIGHUP << 3500 << 128 + SIGINT;
 }
 
 void TestBureau::unSecondSignalFinitToutDeSuite()
 {
     QFETCH(int, premier);
     QFETCH(int, second);
+    QFETCH(int, ecritureIlYaMs);
+    QFETCH(int, statut);
     SignauxDeFin signaux;
     QVERIFY(signaux.installe());
     int recus = 0;
     signaux.surSignal = [&recus](int) { ++recus; };
 
-    // A copy of this process whose main thread never gets to the first signal, as when a
-    // write-error message waits for the user: the second one ends it.
+    // A copy of this process whose main thread never gets to the signals, as when an
+    // animation or the write itself keeps it busy.
     const pid_t enfant = ::fork();
     QVERIFY(enfant >= 0);
     if (enfant == 0) {
+        if (ecritureIlYaMs >= 0)
+            SignauxDeFin::DebutEcriture(ecritureIlYaMs);
         ::raise(premier);
         ::raise(second);
         ::_exit(0);
     }
-    int statut = 0;
-    QCOMPARE(::waitpid(enfant, &statut, 0), enfant);
-    QVERIFY(WIFEXITED(statut));
-    QCOMPARE(WEXITSTATUS(statut), 128 + second);
-    // The child's first signal reached the shared pair; this process itself goes on.
-    QTRY_COMPARE(recus, 1);
+    int etat = 0;
+    QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(WEXITSTATUS(etat), statut);
+    // The child's first signal reached the shared pair, once; this process goes on.
+    if (statut == 0)
+        QTRY_COMPARE(recus, 1);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCOMPARE(recus, statut == 0 ? 1 : 0);
 }
 
 // --- Folders and files ----------------------------------------------------------------
@@ -529,12 +822,18 @@ void TestBureau::lesTemporairesAbandonnesSontEnleves_data()
     QTest::addColumn<bool>("notreNom");
     QTest::addColumn<bool>("enleve");
 
-    QTest::newRow("ours, two minutes old") << QStringLiteral("Pioncode Prefs.txt.aB3xYz") << 120 << true << true;
-    QTest::newRow("ours, a day old") << QStringLiteral("Pioncode Prefs.txt.Q1w2E3") << 86400 << true << true;
-    QTest::newRow("ours, ten seconds old: a write may be under way") << QStringLiteral("Pioncode Prefs.txt.aB3xYz") << 10 << true << false;
+    QTest::newRow("ours, two minutes old") << QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-aB3xYz") << 120 << true << true;
+    QTest::newRow("ours, a day old") << QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-Q1w2E3") << 86400 << true << true;
+    QTest::newRow("ours, ten seconds old: a write may be under way") << QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-aB3xYz") << 10
+                                                                     << true << false;
     QTest::newRow("a backup the user made") << QStringLiteral("Pioncode Prefs.txt.bak") << 86400 << false << false;
-    QTest::newRow("seven characters") << QStringLiteral("Pioncode Prefs.txt.aB3xYz7") << 86400 << false << false;
-    QTest::newRow("another file's") << QStringLiteral("Autre.txt.aB3xYz") << 86400 << false << false;
+    // Six letters or digits after the name are the user's choice, not our mark.
+    QTest::newRow("the user's .backup") << QStringLiteral("Pioncode Prefs.txt.backup") << 86400 << false << false;
+    QTest::newRow("the user's .orig12") << QStringLiteral("Pioncode Prefs.txt.orig12") << 86400 << false << false;
+    QTest::newRow("our mark without the dot in front") << QStringLiteral("Pioncode Prefs.txt.pioncode-tmp-aB3xYz") << 86400 << false
+                                                       << false;
+    QTest::newRow("seven characters") << QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-aB3xYz7") << 86400 << false << false;
+    QTest::newRow("another file's") << QStringLiteral(".Autre.txt.pioncode-tmp-aB3xYz") << 86400 << false << false;
     QTest::newRow("the resume file itself") << QStringLiteral("Pioncode Prefs.txt") << 86400 << false << false;
 }
 
@@ -554,7 +853,7 @@ void TestBureau::lesTemporairesAbandonnesSontEnleves()
     QVERIFY(f.setFileTime(maintenant.addSecs(-age), QFileDevice::FileModificationTime));
     f.close();
     // A link of our name, however old, is not ours to remove, nor what it leads to.
-    const QString lien = QDir(d).filePath(QStringLiteral("Pioncode Prefs.txt.LiEn00"));
+    const QString lien = QDir(d).filePath(QStringLiteral(".Pioncode Prefs.txt.pioncode-tmp-LiEn00"));
     QVERIFY(QFile::link(chemin(QStringLiteral("config")), lien));
 
     QCOMPARE(Fncts::NettoyerTemporaires(d, QStringLiteral("Pioncode Prefs.txt"), maintenant), enleve ? 1 : 0);
@@ -687,6 +986,134 @@ void TestBureau::unOctetAbimeNeCoutePasLaPartie()
     } else {
         QCOMPARE(jeu->f().journal.constLast(), QStringLiteral("dialog:") + Localisation::Txt_ErreurLectFich());
     }
+}
+
+void TestBureau::unOctetAbimeDansChaqueLigne_data()
+{
+    QTest::addColumn<QByteArray>("cle");
+    QTest::addColumn<bool>("garde");     // the game comes back
+    QTest::addColumn<QString>("repli");  // the setting that takes its default, or none
+
+    // Settings: the damaged one alone takes its default; the game stays.
+    QTest::newRow("Date Launch") << QByteArray("Date Launch") << true << "DateLaunch";
+    QTest::newRow("Deja Envoye Don 02") << QByteArray("Deja Envoye Don 02") << true << "DejaDonne";
+    QTest::newRow("Auto Check Update") << QByteArray("Auto Check Update") << true << "AutoCheckUpdt";
+    QTest::newRow("Vol Son") << QByteArray("Vol Son") << true << "VolSon";
+    QTest::newRow("Fenetre Win") << QByteArray("Fenetre Win") << true << "";
+    QTest::newRow("Fenetre Ctrl Ouv") << QByteArray("Fenetre Ctrl Ouv") << true << "WinCtrlOpen";
+    QTest::newRow("Fichier Partie") << QByteArray("Fichier Partie") << true << "FichPartie";
+    QTest::newRow("Option Sons") << QByteArray("Option Sons") << true << "Sfx";
+    QTest::newRow("No Skin") << QByteArray("No Skin") << true << "NoSkin";
+    QTest::newRow("No Pawn") << QByteArray("No Pawn") << true << "NoPawn";
+    // The game's own lines: the game comes back whole or not at all (the read-error
+    // message, a new game), and every other setting is kept.
+    QTest::newRow("Nb Trous") << QByteArray("Nb Trous") << false << "NbTrous";
+    QTest::newRow("Nb Couleurs") << QByteArray("Nb Couleurs") << false << "NbCouleurs";
+    QTest::newRow("No Niveau") << QByteArray("No Niveau") << false << "NoNiveau";
+    QTest::newRow("No Coup") << QByteArray("No Coup") << false << "";
+    QTest::newRow("Partie Gagnee") << QByteArray("Partie Gagnee") << false << "";
+    QTest::newRow("Partie Perdue: never a lost game") << QByteArray("Partie Perdue") << false << "";
+    QTest::newRow("Joueur a Triche") << QByteArray("Joueur a Triche") << false << "";
+    QTest::newRow("Couleurs Pions") << QByteArray("Couleurs Pions") << false << "";
+    QTest::newRow("Coord Pions Pioche") << QByteArray("Coord Pions Pioche") << false << "";
+    QTest::newRow("Cases Checked") << QByteArray("Cases Checked") << false << "";
+    QTest::newRow("Combinaison") << QByteArray("Combinaison") << false << "";
+    QTest::newRow("Positions Pions") << QByteArray("Positions Pions") << false << "";
+}
+
+void TestBureau::unOctetAbimeDansChaqueLigne()
+{
+    QFETCH(QByteArray, cle);
+    QFETCH(bool, garde);
+    QFETCH(QString, repli);
+    // A game in progress with every setting away from its default.
+    const QString document = documentEnregistre(QStringLiteral("Partie.pioncode"));
+    jeu->nouvellePartie(6, 10, 1);
+    jeu->composer(jeu->rangee({0, 1, 2, 3, 4, 5}));
+    jeu->valider();
+    w->NoSkin = 3;
+    w->NoPawn = 0;
+    w->Sfx = false;
+    app->VolSon = 40;
+    app->DejaDonne = true;
+    app->AutoCheckUpdt = true;
+    app->WinCtrlOpen = true;
+    app->FichPartie = document;
+    app->DateDuJour = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+    const auto essai = w->Essai;
+    const QString prefs = chemin(QStringLiteral("config/Pioncode Prefs.txt"));
+    QVERIFY(app->PrefsEcrire(prefs, true));
+    app->WinCtrlOpen = false;
+    QByteArray contenu = lire(prefs);
+    const QByteArray debut = cle + " :@: ";
+    QVERIFY(contenu.contains("\n" + debut) || contenu.startsWith(debut));
+    contenu.insert(contenu.indexOf(debut) + debut.size(), "\xFF");
+    QVERIFY(ecrire(prefs, contenu));
+    jeu->nouvellePartie(4, 6, 0);
+    jeu->f().effacer();
+    app->DateDuJour = QDateTime(QDate(2026, 3, 6), QTime(9, 0));
+    app->FichPartie.clear();  // kept as it is when its line is unreadable
+
+    QCOMPARE(app->PrefsLire(prefs, true), garde);
+
+    // Each setting: its default when its line was the damaged one, what was written otherwise.
+    auto verifier = [&repli](const char* nom, auto lu, auto defaut, auto ecrit) {
+        QVERIFY2(lu == (repli == QLatin1String(nom) ? defaut : ecrit), nom);
+    };
+    verifier("DateLaunch", app->DateLaunch, app->DateDuJour, QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    verifier("DejaDonne", app->DejaDonne, false, true);
+    verifier("AutoCheckUpdt", app->AutoCheckUpdt, false, true);
+    verifier("VolSon", app->VolSon, qint16(80), qint16(40));
+    verifier("WinCtrlOpen", app->WinCtrlOpen, false, true);
+    verifier("FichPartie", app->FichPartie, QString(), document);
+    verifier("Sfx", w->Sfx, true, false);
+    verifier("NoSkin", w->NoSkin, qint16(0), qint16(3));
+    verifier("NoPawn", w->NoPawn, qint16(1), qint16(0));
+    verifier("NbTrous", w->NbTrous, qint16(4), qint16(6));
+    verifier("NbCouleurs", w->NbCouleurs, qint16(6), qint16(10));
+    verifier("NoNiveau", w->NoNiveau, qint16(0), qint16(1));
+    app->WinCtrlOpen = false;
+
+    if (garde) {
+        QCOMPARE(jeu->f().journal, QStringList());
+        QCOMPARE(w->Essai, essai);
+        QCOMPARE(w->NoCoup, qint16(1));
+        QCOMPARE(w->Perdu, false);
+    } else {
+        QCOMPARE(jeu->f().journal.constLast(), QStringLiteral("dialog:") + Localisation::Txt_ErreurLectFich());
+        // Start-up then starts a new game: no game came back, lost or otherwise.
+        QVERIFY(w->Essai != essai || w->NoCoup == 0);
+    }
+}
+
+void TestBureau::uneEcritureNeLaisseQueLeFichier()
+{
+    // The user's own backups beside the resume file stay; the write leaves no temporary;
+    // the file keeps its permissions.
+    const QString prefs = chemin(QStringLiteral("config/Pioncode Prefs.txt"));
+    const QStringList sauvegardes{QStringLiteral("Pioncode Prefs.txt.backup"), QStringLiteral("Pioncode Prefs.txt.orig12"),
+                                  QStringLiteral("Pioncode Prefs.txt.aB3xYz")};
+    const QDateTime ancien = QDateTime::currentDateTime().addDays(-3);
+    for (const QString& nom : sauvegardes) {
+        const QString f = chemin(QStringLiteral("config/") + nom);
+        QVERIFY(ecrire(f, "ma sauvegarde\n"));
+        QFile fichier(f);
+        QVERIFY(fichier.open(QIODevice::ReadWrite));
+        QVERIFY(fichier.setFileTime(ancien, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(app->PrefsEcrire(prefs, true));
+    QVERIFY(QFile::setPermissions(prefs, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY(app->PrefsEcrire(prefs, true));
+    QCOMPARE(QFile::permissions(prefs) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions(QFileDevice::ReadGroup));
+
+    QCOMPARE(Fncts::NettoyerTemporaires(app->DossierPref, QStringLiteral("Pioncode Prefs.txt"), QDateTime::currentDateTime()), 0);
+    QStringList restes = QDir(app->DossierPref).entryList(QDir::Files | QDir::Hidden);
+    restes.sort();
+    QStringList attendus = sauvegardes;
+    attendus << QStringLiteral("Pioncode Prefs.txt");
+    attendus.sort();
+    QCOMPARE(restes, attendus);
 }
 
 void TestBureau::unChargementRateSurUnePartieFinieNeFaitAucunRapport()

@@ -475,9 +475,10 @@ void TestMenus::lesTouchesSontRefuseesPendantUneOperation()
     QCOMPARE(w->NoCoup, qint16(0));
     App::instance()->OpEnCours = false;
 
+    // Busy: a Return typed before the player could see the answer is refused aloud.
     Fncts::DrapMenu = false;
     QTest::keyClick(w, Qt::Key_Return);
-    QCOMPARE(partie->f().beeps, 1);
+    QCOMPARE(partie->f().beeps, 2);
     QCOMPARE(w->NoCoup, qint16(0));
     Fncts::DrapMenu = true;
 }

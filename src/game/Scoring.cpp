@@ -129,6 +129,7 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
 void WinMain::AttendreFinSon(Son& son)
 {
     Platform& p = platform();
+    ++Fncts::NbPauses;
     const quint64 debut = p.ticks();
     quint64 w = p.ticks() + 2;
     while (p.sonEnCours(son) && p.ticks() - debut < AttenteSonMax) {

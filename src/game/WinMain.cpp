@@ -9,6 +9,7 @@
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
+#include "shell/Signaux.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -139,7 +140,9 @@ void WinMain::Event_Open()
     Fncts::NettoyerTemporaires(app->DossierPref, QString::fromLatin1(Demarrage::NomFichierPrefs), app->DateDuJour);
 
     const QString fichierPrefs = QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
+    app->DrapLecturePrefs = true;
     const bool restauree = app->PrefsLire(fichierPrefs, true);
+    app->DrapLecturePrefs = false;
 
     app->DefVolSon();
     MajMenuOptions();
@@ -188,8 +191,10 @@ void WinMain::Event_Close()
     if (app->DrapOkQuit)
         return;
     app->DrapOkQuit = true;
-    if (!app->DossierPref.isEmpty())
+    if (!app->DossierPref.isEmpty() && !app->DrapLecturePrefs) {
+        SignauxDeFin::DebutEcriture();
         app->PrefsEcrire(QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
+    }
     QCoreApplication::quit();
 }
 

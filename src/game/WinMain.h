@@ -148,6 +148,14 @@ public:
     // modifier); the arrows, digits and Space play on the current row (shell/Clavier.cpp).
     // codeNatif is the platform's scan code, which tells where a digit key lies.
     bool Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif = 0);
+    // Keys that compose the row, typed while the board was busy; they play, in order, as
+    // soon as it is free again (EnableMenuBoutons sees it free).
+    struct ToucheTapee {
+        int touche;
+        Qt::KeyboardModifiers modificateurs;
+        quint32 codeNatif;
+    };
+    QList<ToucheTapee> touchesEnAvance;
     // The platform's quit: every window is asked to close, the main window last.
     void Quitter();
 
@@ -263,6 +271,9 @@ private:
     void CocherOptions();
     // Presses a board button visibly, as the keyboard does.
     bool enfoncerBouton(qint32 id);
+
+    bool rejeuPrevu = false;
+    void rejouerTouchesEnAvance();
 
     // --- shell/Clavier.cpp ---
     // The keys that play on the current row; false for any other key.

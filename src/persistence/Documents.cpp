@@ -17,6 +17,7 @@
 
 #include <QDropEvent>
 #include <QFileOpenEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -62,21 +63,15 @@ bool App::eventFilter(QObject* objet, QEvent* e)
     auto* depot = static_cast<QDropEvent*>(e);
     // The first saved game among the dropped files; otherwise the first file, which the
     // open-document path refuses with its beep.
-    QString document;
+    QStringList chemins;
     if (depot->mimeData() != nullptr) {
         const QList<QUrl> urls = depot->mimeData()->urls();
         for (const QUrl& url : urls) {
-            if (!url.isLocalFile())
-                continue;
-            const QString chemin = Fncts::CheminAbsolu(url.toLocalFile());
-            if (document.isEmpty())
-                document = chemin;
-            if (Fncts::Extension_f(chemin).compare(FileTypes::CetteApp().extensions, Qt::CaseInsensitive) == 0) {
-                document = chemin;
-                break;
-            }
+            if (url.isLocalFile())
+                chemins << Fncts::CheminAbsolu(url.toLocalFile());
         }
     }
+    const QString document = PremierDocument(chemins);
     if (document.isEmpty()) {
         e->ignore();
         return true;
@@ -90,16 +85,30 @@ bool App::eventFilter(QObject* objet, QEvent* e)
     return true;
 }
 
-void App::DocumentsRecus(const QStringList& documents)
+QString App::PremierDocument(const QStringList& chemins)
+{
+    for (const QString& chemin : chemins) {
+        if (Fncts::Extension_f(chemin).compare(FileTypes::CetteApp().extensions, Qt::CaseInsensitive) == 0)
+            return chemin;
+    }
+    return chemins.value(0);
+}
+
+void App::DocumentsRecus(const QStringList& documents, const QByteArray& jetonWayland, const QByteArray& jetonX11)
 {
     if (winMain != nullptr && winMain->isVisible()) {
         if (winMain->isMinimized())
             winMain->showNormal();
+        // On Wayland only a token of the launch lets a window take the focus: Qt hands the
+        // one in the environment to the compositor when the window asks to be activated.
+        if (!jetonWayland.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            qputenv("XDG_ACTIVATION_TOKEN", jetonWayland);
+        Q_UNUSED(jetonX11);  // X11 window managers raise on the request below
         winMain->raise();
         winMain->activateWindow();
     }
-    for (const QString& document : documents)
-        Event_OpenDocument(document);
+    if (!documents.isEmpty())
+        Event_OpenDocument(PremierDocument(documents));
 }
 
 void App::Event_OpenDocument(const QString& document)
@@ -120,7 +129,14 @@ void App::EvOpDoc(const QString& fichier)
 
     if (!Fncts::DrapMenu) {
         platform().beep();
+        // One refusal at a time: documents that arrive while it is up (each launch of the
+        // player's impatience) are refused with the beep alone.
+        static bool refusAffiche = false;
+        if (refusAffiche)
+            return;
+        refusAffiche = true;
         Fncts::MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::IconeNote);
+        refusAffiche = false;
         return;
     }
     if (Fncts::Extension_f(document).compare(FileTypes::CetteApp().extensions, Qt::CaseInsensitive) != 0) {

@@ -7,7 +7,14 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <utility>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace Fncts {
 
@@ -104,14 +111,54 @@ QString CibleEcriture(const QString& item)
     return cible;
 }
 
+QString NomTemporaire(const QString& nomFichier, const QString& suffixe)
+{
+    return QLatin1Char('.') + nomFichier + QLatin1String(MarqueTemporaire) + suffixe;
+}
+
+bool EcrireAtomique(const QString& cible, const QByteArray& octets)
+{
+    const QFileInfo info(cible);
+    QTemporaryFile temporaire(info.absoluteDir().filePath(NomTemporaire(info.fileName(), QStringLiteral("XXXXXX"))));
+    if (!temporaire.open())
+        return false;
+    // The file keeps the permissions it had; a new one gets the usual ones for the user.
+    QFileDevice::Permissions droits;
+    if (info.exists()) {
+        droits = QFile::permissions(cible);
+    } else {
+        const mode_t masque = ::umask(0);
+        ::umask(masque);
+        const mode_t mode = 0666 & ~masque;
+        const std::pair<mode_t, QFileDevice::Permission> bits[] = {
+            {S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner}, {S_IRGRP, QFileDevice::ReadGroup},
+            {S_IWGRP, QFileDevice::WriteGroup}, {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}};
+        for (const auto& [bit, droit] : bits) {
+            if (mode & bit)
+                droits |= droit;
+        }
+        droits |= (droits & QFileDevice::ReadOwner) ? QFileDevice::ReadUser : QFileDevice::Permissions();
+        droits |= (droits & QFileDevice::WriteOwner) ? QFileDevice::WriteUser : QFileDevice::Permissions();
+    }
+    temporaire.setPermissions(droits);
+    // A write cut short by a full disk shows in the count or in the flush.
+    if (temporaire.write(octets) != octets.size() || !temporaire.flush() || ::fsync(temporaire.handle()) != 0)
+        return false;
+    if (::rename(QFile::encodeName(temporaire.fileName()).constData(), QFile::encodeName(cible).constData()) != 0)
+        return false;
+    temporaire.setAutoRemove(false);
+    return true;
+}
+
 int NettoyerTemporaires(const QString& dossier, const QString& nomFichier, const QDateTime& maintenant)
 {
-    static const QRegularExpression suffixe(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpression notreNom(QStringLiteral("^") + QRegularExpression::escape(NomTemporaire(nomFichier, QString()))
+                                      + QStringLiteral("[A-Za-z0-9]{6}$"));
     const QDir d(dossier);
-    const QStringList noms = d.entryList({nomFichier + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList noms = d.entryList({NomTemporaire(nomFichier, QStringLiteral("*"))}, QDir::Files | QDir::Hidden | QDir::System);
     int enleves = 0;
     for (const QString& nom : noms) {
-        if (!suffixe.match(nom.mid(nomFichier.size())).hasMatch())
+        if (!notreNom.match(nom).hasMatch())
             continue;
         const QFileInfo info(d.filePath(nom));
         if (info.isSymLink() || !info.isFile())

@@ -41,9 +41,18 @@ QString CheminAbsolu(const QString& item);
 // replaced nor written through.
 QString CibleEcriture(const QString& item);
 
+// Writes octets to cible whole or not at all: into a temporary file beside it, synced,
+// then renamed over it. The temporary is hidden and carries MarqueTemporaire, a name no
+// user would choose: ".<name of cible>.pioncode-tmp-XXXXXX". cible keeps its permissions.
+bool EcrireAtomique(const QString& cible, const QByteArray& octets);
+inline constexpr char MarqueTemporaire[] = ".pioncode-tmp-";
+// The temporary that EcrireAtomique uses for a file of that name.
+QString NomTemporaire(const QString& nomFichier, const QString& suffixe);
+
 // The temporary files that an atomic write of nomFichier leaves beside it when the
-// program is killed at the last moment ("<nomFichier>.XXXXXX"). Those last modified more
-// than a minute before maintenant are removed; the number removed is returned.
+// program is killed at the last moment (NomTemporaire's, and nothing else: a user's own
+// backups stay). Those last modified more than a minute before maintenant are removed;
+// the number removed is returned.
 int NettoyerTemporaires(const QString& dossier, const QString& nomFichier, const QDateTime& maintenant);
 inline constexpr int AgeTemporaireMax = 60;  // seconds
 

@@ -20,6 +20,16 @@ bool lireBool(const QString& valeur)
     return valeur == QLatin1String("True");
 }
 
+// A Boolean of the game: exactly what the writer writes, or nothing.
+std::optional<bool> lireBoolDePartie(const QString& valeur)
+{
+    if (valeur == QLatin1String("True"))
+        return true;
+    if (valeur == QLatin1String("False"))
+        return false;
+    return std::nullopt;
+}
+
 // A decimal integer that fits an Int16, blanks around it allowed; nothing else.
 std::optional<qint16> lireNombre(const QString& texte)
 {
@@ -122,31 +132,48 @@ struct EnLecture {
     Partie& p;
     bool partieTrouvee = false;
     bool couleursLues = false;
+    // The lines of the game's section met sound (see Ligne::dePartie).
+    int lignesDePartie = 0;
 };
 
 // A setting whose value must lie in its range; out of range it is left out.
-void lireReglage(std::optional<qint16>& cible, const QString& valeur, bool (*valide)(int))
+bool lireReglage(std::optional<qint16>& cible, const QString& valeur, bool (*valide)(int))
 {
     const auto v = lireNombre(valeur);
     if (v && valide(*v))
         cible = v;
+    return v && valide(*v);
 }
 
 // A setting of the game: a wrong value means no game of the file can be trusted.
-void lireReglageDePartie(std::optional<qint16>& cible, EnLecture& e, const QString& valeur, bool (*valide)(int))
+bool lireReglageDePartie(std::optional<qint16>& cible, EnLecture& e, const QString& valeur, bool (*valide)(int))
 {
     const auto v = lireNombre(valeur);
     if (v && valide(*v))
         cible = v;
     else
         e.l.reglageDePartieFaux = true;
+    return v && valide(*v);
 }
 
-// One line of the file: its key, how it is written and how it is read back.
+// A Boolean of the game; unreadable, it keeps siNon and the line does not count as met.
+bool lireBoolPartie(bool& cible, const QString& valeur, bool siNon)
+{
+    const auto b = lireBoolDePartie(valeur);
+    cible = b.value_or(siNon);
+    return b.has_value();
+}
+
+// One line of the file: its key, how it is written and how it is read back (True when
+// the value was sound).
 struct Ligne {
     const char* cle;
     QString (*ecrire)(const Contenu& c);
-    void (*lire)(EnLecture& e, const QString& valeur);
+    bool (*lire)(EnLecture& e, const QString& valeur);
+    // Every line of the game's section must be met sound, or there is no game: one damaged
+    // line must not bring back a different game (a game in progress as lost because its
+    // "Partie Perdue" line was unreadable).
+    bool dePartie = false;
     // Lines that are not always written say when they are; the others always are.
     bool (*ecrite)(const Contenu& c) = nullptr;
 };
@@ -159,13 +186,14 @@ const Ligne Lignes[] = {
          const QDateTime d = QDateTime::fromString(v, QLatin1String(FormatDate));
          if (d.isValid())
              e.l.DateLaunch = d;
+         return d.isValid();
      }},
     {CleDejaDonne, [](const Contenu& c) { return texteBool(c.DejaDonne); },
-     [](EnLecture& e, const QString& v) { e.l.DejaDonne = lireBool(v); }},
+     [](EnLecture& e, const QString& v) { e.l.DejaDonne = lireBool(v); return true; }},
     {CleAutoCheckUpdt, [](const Contenu& c) { return texteBool(c.AutoCheckUpdt); },
-     [](EnLecture& e, const QString& v) { e.l.AutoCheckUpdt = lireBool(v); }},
+     [](EnLecture& e, const QString& v) { e.l.AutoCheckUpdt = lireBool(v); return true; }},
     {CleVolSon, [](const Contenu& c) { return QString::number(c.VolSon); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.VolSon, v, VolSonValide); }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.VolSon, v, VolSonValide); }},
     {CleFenetre,
      [](const Contenu& c) {
          const QRect& f = c.fenetre;
@@ -175,30 +203,31 @@ const Ligne Lignes[] = {
          // Text that is not a number counts as 0, which puts the window in the middle.
          const QStringList champs = v.split(QLatin1Char(','));
          e.l.positionFenetre = QPoint(lireNombre(champs.value(0)).value_or(0), lireNombre(champs.value(1)).value_or(0));
+         return true;
      }},
     {CleWinCtrlOpen, [](const Contenu& c) { return texteBool(c.WinCtrlOpen); },
-     [](EnLecture& e, const QString& v) { e.l.WinCtrlOpen = lireBool(v); }},
+     [](EnLecture& e, const QString& v) { e.l.WinCtrlOpen = lireBool(v); return true; }},
     {CleFichPartie,
      [](const Contenu& c) {
          // A file name may hold a line break; such a path would break the file's lines.
          const bool sur = !c.FichPartie.contains(QLatin1Char('\n')) && !c.FichPartie.contains(QLatin1Char('\r'));
          return sur ? c.FichPartie : QString();
      },
-     [](EnLecture& e, const QString& v) { e.l.FichPartie = v; }},
+     [](EnLecture& e, const QString& v) { e.l.FichPartie = v; return true; }},
     {CleNbTrous, [](const Contenu& c) { return QString::number(c.NbTrous); },
-     [](EnLecture& e, const QString& v) { lireReglageDePartie(e.l.NbTrous, e, v, NbTrousValide); }},
+     [](EnLecture& e, const QString& v) { return lireReglageDePartie(e.l.NbTrous, e, v, NbTrousValide); }, true},
     {CleNbCouleurs, [](const Contenu& c) { return QString::number(c.NbCouleurs); },
-     [](EnLecture& e, const QString& v) { lireReglageDePartie(e.l.NbCouleurs, e, v, NbCouleursValide); }},
+     [](EnLecture& e, const QString& v) { return lireReglageDePartie(e.l.NbCouleurs, e, v, NbCouleursValide); }, true},
     {CleNoNiveau, [](const Contenu& c) { return QString::number(c.NoNiveau); },
-     [](EnLecture& e, const QString& v) { lireReglageDePartie(e.l.NoNiveau, e, v, NoNiveauValide); }},
+     [](EnLecture& e, const QString& v) { return lireReglageDePartie(e.l.NoNiveau, e, v, NoNiveauValide); }, true},
     {CleSfx, [](const Contenu& c) { return texteBool(c.Sfx); },
-     [](EnLecture& e, const QString& v) { e.l.Sfx = lireBool(v); }},
+     [](EnLecture& e, const QString& v) { e.l.Sfx = lireBool(v); return true; }},
     {CleNoSkin, [](const Contenu& c) { return QString::number(c.NoSkin); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.NoSkin, v, NoSkinValide); }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.NoSkin, v, NoSkinValide); }},
     {CleNoPawn, [](const Contenu& c) { return QString::number(c.NoPawn); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.NoPawn, v, NoPawnValide); }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.NoPawn, v, NoPawnValide); }},
     {CleZoom, [](const Contenu& c) { return QString::number(c.Zoom.value_or(100)); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.Zoom, v, ZoomValide); },
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.Zoom, v, ZoomValide); }, false,
      [](const Contenu& c) { return c.Zoom.has_value(); }},
     {CleNoCoup, [](const Contenu& c) { return QString::number(c.partie.NoCoup); },
      [](EnLecture& e, const QString& v) {
@@ -206,17 +235,26 @@ const Ligne Lignes[] = {
          lireReglageDePartie(n, e, v, NoCoupValide);
          if (n)
              e.p.NoCoup = *n;
-     }},
+         return n.has_value();
+     },
+     true},
     {CleGagne, [](const Contenu& c) { return texteBool(c.partie.Gagne); },
-     [](EnLecture& e, const QString& v) { e.p.Gagne = lireBool(v); }},
+     [](EnLecture& e, const QString& v) { return lireBoolPartie(e.p.Gagne, v, false); }, true},
     {ClePerdu, [](const Contenu& c) { return texteBool(c.partie.Perdu); },
-     [](EnLecture& e, const QString& v) { e.p.Perdu = lireBool(v); }},
+     [](EnLecture& e, const QString& v) { return lireBoolPartie(e.p.Perdu, v, true); }, true},
     {CleJoueurAtriche, [](const Contenu& c) { return texteBool(c.partie.JoueurAtriche); },
-     [](EnLecture& e, const QString& v) { e.p.JoueurAtriche = lireBool(v); }},
+     [](EnLecture& e, const QString& v) { return lireBoolPartie(e.p.JoueurAtriche, v, false); }, true},
     {CleCoulPions, [](const Contenu& c) { return joindre(c.partie.CoulPions); },
-     [](EnLecture& e, const QString& v) { e.couleursLues = lireNombres(v, e.p.CoulPions) && CouleursValides(e.p.CoulPions); }},
+     [](EnLecture& e, const QString& v) {
+         e.couleursLues = lireNombres(v, e.p.CoulPions) && CouleursValides(e.p.CoulPions);
+         return e.couleursLues;
+     }},
     {CleCoordPionsPioch, [](const Contenu& c) { return c.partie.CoordPionsPioch.join(Tab); },
-     [](EnLecture& e, const QString& v) { e.p.CoordPionsPioch = v.isEmpty() ? QStringList() : v.split(Tab); }},
+     [](EnLecture& e, const QString& v) {
+         e.p.CoordPionsPioch = v.isEmpty() ? QStringList() : v.split(Tab);
+         return true;
+     },
+     true},
     {CleCasesChecked,
      [](const Contenu& c) {
          QStringList cases;
@@ -229,12 +267,31 @@ const Ligne Lignes[] = {
          e.l.casesMalformees = champs.size() != NbColonnes;
          for (int i = 0; i < NbColonnes; ++i)
              e.p.CasesChecked[i] = !e.l.casesMalformees && lireBool(champs.at(i));
-     }},
+         // Of the wrong length the marks, only the player's notes, are cleared with a beep
+         // and the game goes on: the line counts as met.
+         return true;
+     },
+     true},
     {CleCombinaison, [](const Contenu& c) { return joindre(c.partie.Combinaison); },
-     [](EnLecture& e, const QString& v) { e.partieTrouvee = lireNombres(v, e.p.Combinaison); }},
+     [](EnLecture& e, const QString& v) {
+         e.partieTrouvee = lireNombres(v, e.p.Combinaison);
+         return e.partieTrouvee;
+     }},
     {ClePositionsPions, [](const Contenu&) { return texteBool(true); },
-     [](EnLecture& e, const QString& v) { e.partieTrouvee = e.partieTrouvee && v == QLatin1String("True"); }},
+     [](EnLecture& e, const QString& v) {
+         e.partieTrouvee = e.partieTrouvee && v == QLatin1String("True");
+         return e.partieTrouvee;
+     }},
 };
+
+// One bit per line of the game's section, at the line's place in the table.
+int lignesDePartieAttendues()
+{
+    int bits = 0;
+    for (const Ligne& ligne : Lignes)
+        bits |= ligne.dePartie ? 1 << (&ligne - Lignes) : 0;
+    return bits;
+}
 
 const Ligne* ligneDe(const QString& cle)
 {
@@ -303,20 +360,29 @@ Lecture Lire(const QByteArray& octets)
     for (int n = 0; n < lignes.size() && !marqueurVu; ++n) {
         const QString& ligne = lignes.at(n);
         const qsizetype pos = ligne.indexOf(separateur);
-        if (pos < 0 || ligne.contains(Remplacement))
+        if (pos < 0 || ligne.contains(Remplacement)) {
+            // A damaged marker line still ends the settings: the rows follow it.
+            if (ligne.startsWith(QLatin1String(ClePositionsPions) + separateur)) {
+                marqueurVu = true;
+                e.partieTrouvee = false;
+                debutLignes = n + 1;
+            }
             continue;
+        }
         const QString cle = ligne.left(pos);
         const Ligne* connue = ligneDe(cle);
         if (connue == nullptr)
             continue;
-        connue->lire(e, ligne.mid(pos + separateur.size()));
+        if (connue->lire(e, ligne.mid(pos + separateur.size())) && connue->dePartie)
+            e.lignesDePartie |= 1 << (connue - Lignes);
         if (cle == QLatin1String(ClePositionsPions)) {
             marqueurVu = true;
             debutLignes = n + 1;
         }
     }
 
-    if (!marqueurVu || !e.partieTrouvee || !e.couleursLues || l.reglageDePartieFaux)
+    if (!marqueurVu || !e.partieTrouvee || !e.couleursLues || l.reglageDePartieFaux
+        || e.lignesDePartie != lignesDePartieAttendues())
         return l;
     for (int r = 0; r < NbEssais; ++r) {
         std::array<qint16, NbChampsLigne> champs{};

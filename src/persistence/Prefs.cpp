@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 
 namespace {
@@ -194,8 +193,7 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
     w->CoordPionsPioch.clear();
 
     // Written beside the old file and put in its place only once complete, so that a
-    // failed write leaves the previous file as it was. Unbuffered, because a buffered
-    // QSaveFile reports a write cut short by a full disk as a success.
+    // failed write leaves the previous file as it was.
     const QByteArray octets = FormatPrefs::Ecrire(c);
     // Never through a pipe, a socket or a device, nor over a folder; a link to a file is
     // written at its target and stays a link.
@@ -204,8 +202,7 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
         signalerErreur(Localisation::Txt_ErreurEcritFich(), modePrefs);
         return modePrefs;
     }
-    QSaveFile f(cible);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.commit()) {
+    if (!Fncts::EcrireAtomique(cible, octets)) {
         signalerErreur(Localisation::Txt_ErreurEcritFich(), modePrefs);
         return modePrefs;
     }

@@ -62,8 +62,13 @@ public:
     QString MemCetElt;
 
     // Documents handed over by a second launch (possibly none): the window comes to the
-    // front and each document goes the way of a document opened from the desktop.
-    void DocumentsRecus(const QStringList& documents);
+    // front, with the launch's activation token when it had one, and the first saved game
+    // among them goes the way of a document opened from the desktop, as a drop does.
+    void DocumentsRecus(const QStringList& documents, const QByteArray& jetonWayland = QByteArray(),
+                        const QByteArray& jetonX11 = QByteArray());
+    // The document that a drop or a hand-over of several opens: the first saved game,
+    // otherwise the first item (which the opening refuses with its beep).
+    static QString PremierDocument(const QStringList& chemins);
 
     // A termination signal or the end of the session: the program ends as the Quit
     // command ends it, the resume file written once with the state as it stands. When an
@@ -89,6 +94,9 @@ public:
     bool DejaDonne = false;
     qint16 VolSon = Nombres::VolSonDefaut;
     bool DrapOkQuit = false;
+    // Start-up is reading the resume file: the game in memory is not yet the player's,
+    // and the file on disk is the best state there is. Nothing is written meanwhile.
+    bool DrapLecturePrefs = false;
 
     // Where the preferences folder is looked for: the system's, then one beside the program.
     QString DossierPrefSysteme;

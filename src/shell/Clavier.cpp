@@ -11,10 +11,9 @@
 
 bool WinMain::ToucheDeLaLigne(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif)
 {
-    const int numero = Clavier::NumeroCouleur(touche, modificateurs, codeNatif);
-    const bool fleche = touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Up || touche == Qt::Key_Down;
-    if (numero == 0 && !fleche && touche != Qt::Key_Space)
+    if (!Clavier::ToucheDeComposition(touche, modificateurs, codeNatif))
         return false;
+    const int numero = Clavier::NumeroCouleur(touche, modificateurs, codeNatif);
     // A finished game has no row to play on.
     if (Gagne || Perdu)
         return true;

@@ -20,4 +20,7 @@ inline constexpr quint32 CodeDerniereTouche = 21;
 // read as on QWERTY. Keypad digits count as digits. 0 for any other key.
 int NumeroCouleur(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif);
 
+// A key that composes the current row: a colour by number, an arrow, Space.
+bool ToucheDeComposition(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif);
+
 }

@@ -25,6 +25,7 @@ bool DrapDiagBox = false;
 QStringConverter::Encoding DefAppEncod = QStringConverter::Utf8;
 bool AlertVerAjour = true;
 QString TexteVerMaJ;
+quint64 NbPauses = 0;
 
 namespace {
 const QString Placeholder = QStringLiteral("¿%");
@@ -82,6 +83,8 @@ QString FracTexte(const QString& texte, qint16 n)
 void Pause(quint16 ticks, bool traiter)
 {
     Platform& p = platform();
+    if (ticks > 0)
+        ++NbPauses;
     const quint64 debut = p.ticks();
     while (p.ticks() - debut < ticks) {
         if (traiter)

@@ -20,6 +20,9 @@ extern QStringConverter::Encoding DefAppEncod;
 extern bool AlertVerAjour;
 // The text of the last version file fetched.
 extern QString TexteVerMaJ;
+// How many times the program has made the player wait (pauses, sounds awaited): an
+// operation that saw it change was a busy period the player could act in.
+extern quint64 NbPauses;
 
 // The message dialog's icons.
 enum Icone : qint16 { IconeNote = 0, IconeAttention = 1 };

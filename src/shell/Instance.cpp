@@ -1,23 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char Confirmation[] = "ok\n";
-// A message is a few paths; anything longer is not one of ours.
-constexpr qint64 TailleMessageMax = 64 * 1024;
+constexpr char TropLong[] = "trop\n";
+constexpr char CleJetonWayland[] = "XDG_ACTIVATION_TOKEN=";
+constexpr char CleJetonX11[] = "DESKTOP_STARTUP_ID=";
+// A client that stops sending before the end of its message is dropped.
+constexpr int InactiviteMaxMs = 5000;
+
+// The path is a Unix socket, not something else that merely refuses connections.
+bool estUneSocket(const QString& chemin)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
 
 }
 
@@ -29,22 +40,43 @@ InstanceUnique::InstanceUnique(const QString& nom, QObject* parent)
 
 InstanceUnique::~InstanceUnique() = default;
 
-QString InstanceUnique::NomParDefaut()
+bool InstanceUnique::DossierPrive(const QString& chemin, uint uid)
 {
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dossier.isEmpty())
-        dossier = QDir::tempPath();
-    QString affichage = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        affichage = qEnvironmentVariable("DISPLAY");
-    static const QRegularExpression pasSur(QStringLiteral("[^A-Za-z0-9._-]"));
-    affichage.replace(pasSur, QStringLiteral("_"));
-    return QDir(dossier).filePath(QStringLiteral("pioncode-%1-%2").arg(::getuid()).arg(affichage));
+    struct stat st {};
+    if (chemin.isEmpty() || ::lstat(QFile::encodeName(chemin).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-QByteArray InstanceUnique::Encoder(const QStringList& documents)
+QString InstanceUnique::DossierDeSocket(const QString& dossierRuntime, const QString& dossierTemporaire, uint uid)
+{
+    if (QDir::isAbsolutePath(dossierRuntime) && DossierPrive(dossierRuntime, uid))
+        return dossierRuntime;
+    // Without a runtime folder of the user's own, a folder of the program's in the shared
+    // temporary folder; one that someone else made first is not used.
+    if (!QDir::isAbsolutePath(dossierTemporaire))
+        return QString();
+    const QString dossier = QDir(dossierTemporaire).filePath(QStringLiteral("pioncode-%1").arg(uid));
+    ::mkdir(QFile::encodeName(dossier).constData(), S_IRWXU);
+    return DossierPrive(dossier, uid) ? dossier : QString();
+}
+
+QString InstanceUnique::NomParDefaut()
+{
+    const uint uid = ::getuid();
+    const QString dossier = DossierDeSocket(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), uid);
+    if (dossier.isEmpty())
+        return QString();
+    return QDir(dossier).filePath(QStringLiteral("pioncode-%1").arg(uid));
+}
+
+QByteArray InstanceUnique::Encoder(const QStringList& documents, const QByteArray& jetonWayland, const QByteArray& jetonX11)
 {
     QByteArray message;
+    if (!jetonWayland.isEmpty())
+        message += CleJetonWayland + QUrl::toPercentEncoding(QString::fromUtf8(jetonWayland)) + '\n';
+    if (!jetonX11.isEmpty())
+        message += CleJetonX11 + QUrl::toPercentEncoding(QString::fromUtf8(jetonX11)) + '\n';
     for (const QString& d : documents) {
         if (d.isEmpty())
             continue;
@@ -55,56 +87,84 @@ QByteArray InstanceUnique::Encoder(const QStringList& documents)
     return message;
 }
 
-bool InstanceUnique::Transmettre(const QString& nom, const QStringList& documents, int delaiMs)
+InstanceUnique::Envoi InstanceUnique::Envoyer(const QString& nom, const QStringList& documents, const QByteArray& jetonWayland,
+                                              const QByteArray& jetonX11, int delaiMs)
 {
     QLocalSocket socket;
     socket.connectToServer(nom);
-    // A socket that refuses the connection was left by a program that crashed.
-    if (!socket.waitForConnected(delaiMs))
-        return false;
-    // Connected: a program is there. What it has not read yet waits for it in the
-    // socket, even once this launch has ended.
-    socket.write(Encoder(documents));
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(delaiMs))
-            return false;
+    if (!socket.waitForConnected(delaiMs)) {
+        switch (socket.error()) {
+        case QLocalSocket::ServerNotFoundError:
+            return Envoi::Absent;
+        case QLocalSocket::ConnectionRefusedError:
+            return Envoi::Refuse;
+        default:
+            // A timeout or a refusal of access: someone may be there; never taken over.
+            return Envoi::Echec;
+        }
     }
-    // Its answer, when it comes soon; a program busy for a moment reads the rest later.
+    // Connected: a program is there. It reads the message as it can, however long, and
+    // answers once it has the end.
+    const QDeadlineTimer limite(DelaiReponseMs);
+    socket.write(Encoder(documents, jetonWayland, jetonX11));
+    while (socket.bytesToWrite() > 0) {
+        if (limite.hasExpired() || !socket.waitForBytesWritten(static_cast<int>(limite.remainingTime())))
+            return Envoi::Echec;
+    }
     QByteArray reponse;
-    while (!reponse.contains('\n') && socket.waitForReadyRead(delaiMs / 2))
+    while (!reponse.contains('\n') && !limite.hasExpired()) {
+        if (!socket.waitForReadyRead(static_cast<int>(limite.remainingTime())))
+            break;
         reponse += socket.readAll();
+    }
+    reponse += socket.readAll();
     socket.disconnectFromServer();
-    return true;
+    return reponse.startsWith(Confirmation) ? Envoi::Recu : Envoi::Echec;
 }
 
-bool InstanceUnique::TransmettreOuEcouter(const QStringList& documents)
+bool InstanceUnique::Transmettre(const QString& nom, const QStringList& documents, int delaiMs)
 {
+    return Envoyer(nom, documents, QByteArray(), QByteArray(), delaiMs) == Envoi::Recu;
+}
+
+bool InstanceUnique::TransmettreOuEcouter(const QStringList& documents, const QByteArray& jetonWaylandLance,
+                                          const QByteArray& jetonX11Lance)
+{
+    if (nomServeur.isEmpty()) {
+        resultat = Issue::Seule;
+        return false;
+    }
     // Two launches at the same moment take turns here: the second finds the first
     // listening. A lock left by a crashed program is taken over.
     QLockFile verrou(nomServeur + QStringLiteral(".lock"));
     verrou.setStaleLockTime(0);
-    const bool verrouille = verrou.tryLock(3000);
+    verrou.tryLock(3000);
 
-    if (Transmettre(nomServeur, documents))
+    Envoi envoi = Envoyer(nomServeur, documents, jetonWaylandLance, jetonX11Lance);
+    if (envoi == Envoi::Recu || envoi == Envoi::Echec) {
+        resultat = envoi == Envoi::Recu ? Issue::Transmis : Issue::Echec;
         return true;
-    // Nobody answered: a socket still there was left by a program that crashed.
-    const bool ok = ecouter();
-    if (!ok && !verrouille) {
-        // The lock could not be had and the socket is taken: someone else is starting.
-        return Transmettre(nomServeur, documents, 3000);
     }
-    return false;
+    // Nobody listens: a socket still there was left by a program that crashed.
+    if (envoi == Envoi::Refuse && estUneSocket(nomServeur))
+        QLocalServer::removeServer(nomServeur);
+    if (ecouter()) {
+        resultat = Issue::Ecoute;
+        return false;
+    }
+    // Someone else took the name meanwhile (a launch that could not have the lock).
+    envoi = Envoyer(nomServeur, documents, jetonWaylandLance, jetonX11Lance, 3000);
+    resultat = envoi == Envoi::Recu ? Issue::Transmis : Issue::Echec;
+    return true;
 }
 
 bool InstanceUnique::ecouter()
 {
     delete serveur;
     serveur = new QLocalServer(this);
-    serveur->setSocketOptions(QLocalServer::UserAccessOption);
+    // No socket option: with one, Qt binds elsewhere and renames the socket into place,
+    // which would replace a live one. The private folder keeps everyone else out.
     connect(serveur, &QLocalServer::newConnection, this, &InstanceUnique::nouvelleConnexion);
-    if (serveur->listen(nomServeur))
-        return true;
-    QLocalServer::removeServer(nomServeur);
     return serveur->listen(nomServeur);
 }
 
@@ -113,16 +173,27 @@ bool InstanceUnique::ecoute() const
     return serveur && serveur->isListening();
 }
 
+void InstanceUnique::Fermer()
+{
+    if (serveur)
+        serveur->close();
+}
+
 void InstanceUnique::nouvelleConnexion()
 {
     while (QLocalSocket* socket = serveur->nextPendingConnection()) {
+        recus.insert(socket, QByteArray());
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { lire(socket); });
-        // A client that never finishes its message is dropped.
-        QPointer<QLocalSocket> garde(socket);
-        QTimer::singleShot(5000, this, [garde] {
-            if (garde)
-                garde->abort();
+        connect(socket, &QObject::destroyed, this, [this, socket] { recus.remove(socket); });
+        // A client that stops sending in the middle of its message is dropped.
+        auto* inactivite = new QTimer(socket);
+        inactivite->setSingleShot(true);
+        inactivite->setInterval(InactiviteMaxMs);
+        connect(inactivite, &QTimer::timeout, socket, &QLocalSocket::abort);
+        inactivite->start();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, inactivite] {
+            inactivite->start();
+            lire(socket);
         });
         if (socket->bytesAvailable() > 0)
             lire(socket);
@@ -131,22 +202,42 @@ void InstanceUnique::nouvelleConnexion()
 
 void InstanceUnique::lire(QLocalSocket* socket)
 {
-    if (socket->property("lu").toBool())
-        return;
-    if (socket->bytesAvailable() > TailleMessageMax) {
-        socket->abort();
+    if (!recus.contains(socket)) {
+        socket->readAll();  // answered already
         return;
     }
-    const QByteArray recu = socket->peek(socket->bytesAvailable());
-    const bool complet = recu == "\n" || recu.contains("\n\n");
-    if (!complet)
+    QByteArray& tampon = recus[socket];
+    const qsizetype dejaVu = tampon.size();
+    tampon += socket->readAll();
+    if (tampon.size() > TailleMessageMax) {
+        recus.remove(socket);
+        socket->write(TropLong);
+        socket->flush();
+        socket->disconnectFromServer();
         return;
-    socket->setProperty("lu", true);
-    socket->readAll();
+    }
+    // The message ends at its first empty line.
+    qsizetype fin = -1;
+    if (tampon.startsWith('\n'))
+        fin = 0;
+    else if (const qsizetype i = tampon.indexOf("\n\n", qMax<qsizetype>(0, dejaVu - 1)); i >= 0)
+        fin = i + 1;
+    if (fin < 0)
+        return;
+
     QStringList documents;
-    const QList<QByteArray> lignes = recu.left(recu == "\n" ? 0 : recu.indexOf("\n\n")).split('\n');
+    QByteArray wayland;
+    QByteArray x11;
+    const QList<QByteArray> lignes = tampon.left(fin).split('\n');
+    recus.remove(socket);
     for (const QByteArray& ligne : lignes) {
-        if (!ligne.isEmpty())
+        if (ligne.isEmpty())
+            continue;
+        if (ligne.startsWith(CleJetonWayland))
+            wayland = QByteArray::fromPercentEncoding(ligne.mid(qstrlen(CleJetonWayland)));
+        else if (ligne.startsWith(CleJetonX11))
+            x11 = QByteArray::fromPercentEncoding(ligne.mid(qstrlen(CleJetonX11)));
+        else
             documents << QString::fromUtf8(QByteArray::fromPercentEncoding(ligne));
     }
     socket->write(Confirmation);
@@ -154,8 +245,12 @@ void InstanceUnique::lire(QLocalSocket* socket)
     socket->disconnectFromServer();
     // Handled once the sender is answered: a document may ask a question that waits for
     // the user, and the second launch must not wait with it.
-    QTimer::singleShot(0, this, [this, documents] {
+    QTimer::singleShot(0, this, [this, documents, wayland, x11] {
+        jetonWayland = wayland;
+        jetonX11 = x11;
         if (surDocuments)
             surDocuments(documents);
+        jetonWayland.clear();
+        jetonX11.clear();
     });
 }

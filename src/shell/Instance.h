@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,15 +10,18 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
-// One Pioncode per user and display. The first launch listens on a local socket; a later
-// launch hands its documents (possibly none) to it and leaves, so that two programs never
-// write the same resume file.
+// One Pioncode per user: the resume file is the user's, whatever the display. The first
+// launch listens on a local socket; a later launch hands its documents (possibly none) to
+// it and leaves, so that two programs never write the same resume file.
 //
-// On the wire: one line per document, its absolute path percent-encoded in UTF-8, then
-// an empty line. The running program answers "ok" and then handles the documents.
-// Nothing but the paths travels, and only between the user's own programs: the socket is
-// made for its owner alone.
+// On the wire: one line per document, its absolute path percent-encoded in UTF-8; lines
+// "XDG_ACTIVATION_TOKEN=..." and "DESKTOP_STARTUP_ID=..." (percent-encoded too) carry the
+// launch's activation token; an empty line ends the message, whatever its length. The
+// running program answers "ok" once it has the whole message, then handles it. Only the
+// user's own programs can reach the socket: it lives in a folder of the user's with
+// mode 0700.
 class InstanceUnique : public QObject {
     Q_OBJECT
 public:
@@ -26,31 +30,67 @@ public:
     explicit InstanceUnique(const QString& nom, QObject* parent = nullptr);
     ~InstanceUnique() override;
 
-    // The program's socket: in the user's runtime folder, named after the user id and the
-    // display, so that each desktop session has its own game.
+    // The program's socket, named after the user id, in DossierDeSocket(); empty when no
+    // folder safe for it can be had.
     static QString NomParDefaut();
+    // The folder of the socket: the runtime folder when it is the user's own with mode
+    // 0700, otherwise "pioncode-<uid>" in the temporary folder, made by the program and
+    // checked the same way. Empty when neither is safe (another user could take the name).
+    static QString DossierDeSocket(const QString& dossierRuntime, const QString& dossierTemporaire, uint uid);
+    // A real folder (not a link) owned by uid that nobody else may enter or write.
+    static bool DossierPrive(const QString& chemin, uint uid);
+
+    // What became of this launch.
+    enum class Issue {
+        Aucune,     // not yet decided
+        Ecoute,     // this launch is the game and listens
+        Transmis,   // the running game has the documents: this launch ends (status 0)
+        Echec,      // a game runs but did not take them: this launch ends and says so
+        Seule,      // no safe place for the socket: this launch plays on its own
+    };
+    Issue issue() const { return resultat; }
 
     // Either hands the documents to the program already running (true: this launch must
-    // end) or becomes that program and listens (false). A socket left by a crashed
-    // program is replaced; two launches at the same moment are decided one after the
-    // other, under a lock file beside the socket.
-    bool TransmettreOuEcouter(const QStringList& documents);
+    // end; issue() tells whether they were taken) or becomes that program and listens
+    // (false). A socket that accepts connections is never taken over; only one that
+    // refuses them (left by a crashed program) or none at all. Two launches at the same
+    // moment are decided one after the other, under a lock file beside the socket.
+    bool TransmettreOuEcouter(const QStringList& documents, const QByteArray& jetonWayland = QByteArray(),
+                              const QByteArray& jetonX11 = QByteArray());
 
-    // Sends documents to the program listening at nom; true when one was there to take
-    // them (connected within delaiMs milliseconds and the message sent). Its answer is
-    // awaited a moment only: a program busy in a long animation reads the message once it
-    // is free again. Usable from any thread (the socket is its own).
+    // What a hand-over found at nom.
+    enum class Envoi {
+        Recu,     // the running game answered that it has the whole message
+        Absent,   // no socket there
+        Refuse,   // a socket nobody listens to (ECONNREFUSED)
+        Echec,    // someone is there but the message did not go through or got no answer
+    };
+    // Sends documents to the program listening at nom: connected within delaiMs, then
+    // the whole message and the answer within DelaiReponseMs (a game busy in an animation
+    // reads once it is free). Usable from any thread (the socket is its own).
+    static Envoi Envoyer(const QString& nom, const QStringList& documents, const QByteArray& jetonWayland = QByteArray(),
+                         const QByteArray& jetonX11 = QByteArray(), int delaiMs = 1000);
+    // True when the running program took the documents.
     static bool Transmettre(const QString& nom, const QStringList& documents, int delaiMs = 1000);
+    static constexpr int DelaiReponseMs = 15000;
 
     bool ecoute() const;
     QString nom() const { return nomServeur; }
+    // Stops listening and removes the socket: for an end that skips the destructors.
+    void Fermer();
 
     // Called on the main thread for each hand-over, with its documents in order (the list
-    // may be empty: the user only launched the program again).
+    // may be empty: the user only launched the program again). The activation tokens of
+    // that launch are jetonWaylandRecu() and jetonX11Recu() meanwhile.
     std::function<void(const QStringList&)> surDocuments;
+    QByteArray jetonWaylandRecu() const { return jetonWayland; }
+    QByteArray jetonX11Recu() const { return jetonX11; }
 
-    // The message, as bytes, and back (tests build broken ones).
-    static QByteArray Encoder(const QStringList& documents);
+    // The message, as bytes (tests build broken ones).
+    static QByteArray Encoder(const QStringList& documents, const QByteArray& jetonWayland = QByteArray(),
+                              const QByteArray& jetonX11 = QByteArray());
+    // A message is refused beyond this size (some million paths): the launch says so.
+    static constexpr qint64 TailleMessageMax = 64 * 1024 * 1024;
 
 private:
     void nouvelleConnexion();
@@ -59,4 +99,9 @@ private:
 
     QString nomServeur;
     QLocalServer* serveur = nullptr;
+    Issue resultat = Issue::Aucune;
+    // What each client has sent so far.
+    QHash<QLocalSocket*, QByteArray> recus;
+    QByteArray jetonWayland;
+    QByteArray jetonX11;
 };

@@ -10,9 +10,11 @@
 #include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
+#include "shell/Clavier.h"
 #include "shell/texts/Localisation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -228,6 +230,25 @@ void WinMain::EnableMenuBoutons()
         for (QAction* a : items)
             a->setEnabled(Fncts::DrapMenu);
     }
+    // The board is free again: the keys typed ahead meanwhile play now, once the
+    // operation that freed it has returned.
+    if (Fncts::DrapMenu && !touchesEnAvance.isEmpty() && !rejeuPrevu) {
+        rejeuPrevu = true;
+        QMetaObject::invokeMethod(this, &WinMain::rejouerTouchesEnAvance, Qt::QueuedConnection);
+    }
+}
+
+void WinMain::rejouerTouchesEnAvance()
+{
+    rejeuPrevu = false;
+    const App* app = App::instance();
+    while (!touchesEnAvance.isEmpty()) {
+        // Busy again (a key of the list may start an animation): the rest waits.
+        if (!app->initProg || !Fncts::DrapMenu || app->OpEnCours)
+            return;
+        const ToucheTapee t = touchesEnAvance.takeFirst();
+        Event_KeyDown(t.touche, t.modificateurs, t.codeNatif);
+    }
 }
 
 void WinMain::CocherOptions()
@@ -345,8 +366,19 @@ bool WinMain::enfoncerBouton(qint32 id)
 bool WinMain::Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif)
 {
     App* app = App::instance();
-    if (!app->initProg || !Fncts::DrapMenu)
+    if (!app->initProg)
         return true;
+    if (!Fncts::DrapMenu) {
+        // The board is busy (a validation, an animation). A key that composes the row is
+        // typed ahead: kept, in order, for when the board is free. A key that validates
+        // or clears was typed before the player could see the answer: refused aloud.
+        const bool dialogue = Fncts::DrapDiagBox || QApplication::activeModalWidget() != nullptr;
+        if (!dialogue && Clavier::ToucheDeComposition(touche, modificateurs, codeNatif))
+            touchesEnAvance.append(ToucheTapee{touche, modificateurs, codeNatif});
+        else if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Backspace || touche == Qt::Key_Delete)
+            platform().beep();
+        return true;
+    }
     if (app->OpEnCours) {
         platform().beep();
         return true;

@@ -40,6 +40,9 @@ public:
     virtual void attendre() = 0;
     // Lets the event loop handle what is pending.
     virtual void traiterEvenements() = 0;
+    // Handles the user input left in the queue at the end of a busy period (the
+    // program's sockets wait for the next turn of the loop). By default traiterEvenements.
+    virtual void traiterEntreesEnAttente() { traiterEvenements(); }
 
     virtual void beep() = 0;
     // The plain box with one OK button, for internal-consistency reports.

@@ -61,6 +61,12 @@ void QtPlatform::traiterEvenements()
     QCoreApplication::processEvents();
 }
 
+void QtPlatform::traiterEntreesEnAttente()
+{
+    // A hand-over or a signal is no input of the busy period: it waits for the board.
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+}
+
 void QtPlatform::beep()
 {
     QApplication::beep();

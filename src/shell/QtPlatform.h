@@ -16,6 +16,7 @@ public:
     quint64 ticks() override;
     void attendre() override;
     void traiterEvenements() override;
+    void traiterEntreesEnAttente() override;
     void beep() override;
     void messageBox(const QString& texte) override;
     qint16 dialogue(const DialogueMessage& d) override;

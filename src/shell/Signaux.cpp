@@ -4,7 +4,10 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -16,13 +19,30 @@ constexpr std::array<int, 3> Signaux{SIGTERM, SIGHUP, SIGINT};
 
 int paire[2] = {-1, -1};
 volatile std::sig_atomic_t dejaRecu = 0;
+// When the final write of the resume file began, in milliseconds of the monotonic clock;
+// 0 while it has not. Read by the handler: lock-free, so safe there.
+std::atomic<std::int64_t> debutEcriture{0};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "read in a signal handler");
 struct sigaction anciennes[Signaux.size()];
+
+std::int64_t maintenantMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 // Only async-signal-safe calls here: the main thread does the real work.
 extern "C" void gestionnaire(int signal)
 {
-    if (dejaRecu)
+    // logind sends SIGTERM then SIGHUP at once, and an impatient user presses Ctrl+C
+    // twice: a signal that comes before the resume file is written, or while it is being
+    // written, lets the write finish. Only a write stuck for a while is given up.
+    const std::int64_t debut = debutEcriture.load();
+    if (debut != 0 && maintenantMs() - debut > SignauxDeFin::DelaiEcritureBloqueeMs)
         ::_exit(SignauxDeFin::StatutSecondSignal(signal));
+    if (dejaRecu)
+        return;
     dejaRecu = 1;
     const unsigned char octet = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t n = ::write(paire[0], &octet, 1);
@@ -41,6 +61,7 @@ SignauxDeFin::SignauxDeFin(QObject* parent)
     }
     ::fcntl(paire[0], F_SETFL, ::fcntl(paire[0], F_GETFL) | O_NONBLOCK);
     dejaRecu = 0;
+    debutEcriture = 0;
     notificateur = new QSocketNotifier(paire[1], QSocketNotifier::Read, this);
     connect(notificateur, &QSocketNotifier::activated, this, &SignauxDeFin::lire);
 
@@ -63,6 +84,13 @@ SignauxDeFin::~SignauxDeFin()
     ::close(paire[1]);
     paire[0] = paire[1] = -1;
     dejaRecu = 0;
+    debutEcriture = 0;
+}
+
+void SignauxDeFin::DebutEcriture(qint64 ilYaMs)
+{
+    const std::int64_t debut = maintenantMs() - ilYaMs;
+    debutEcriture = debut != 0 ? debut : 1;
 }
 
 void SignauxDeFin::lire()

@@ -10,7 +10,9 @@ class QSocketNotifier;
 // SIGTERM, SIGHUP and SIGINT (logging out, shutting down, Ctrl+C in a terminal) end the
 // program the way the Quit command does. The handler only writes the signal's number to
 // one end of a socket pair; the other end is read on the main thread, where surSignal
-// runs. A second signal, when the first could not end the program, ends it at once.
+// runs. Further signals never cut the resume file's write short: only once that write has
+// been under way for more than DelaiEcritureBloqueeMs (it is stuck) does a signal end
+// the program at once.
 class SignauxDeFin : public QObject {
     Q_OBJECT
 public:
@@ -24,8 +26,12 @@ public:
     // Called on the main thread with the signal's number.
     std::function<void(int)> surSignal;
 
-    // The status of a program ended at once by the second signal: 128 + its number.
+    // The status of a program ended at once by a signal during a stuck write: 128 + its number.
     static int StatutSecondSignal(int signal) { return 128 + signal; }
+    static constexpr qint64 DelaiEcritureBloqueeMs = 3000;
+
+    // The final write of the resume file begins now (tests: began ilYaMs milliseconds ago).
+    static void DebutEcriture(qint64 ilYaMs = 0);
 
 private:
     void lire();

@@ -49,4 +49,10 @@ int NumeroCouleur(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeN
     }
 }
 
+bool ToucheDeComposition(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif)
+{
+    const bool fleche = touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Up || touche == Qt::Key_Down;
+    return fleche || touche == Qt::Key_Space || NumeroCouleur(touche, modificateurs, codeNatif) != 0;
+}
+
 }

@@ -14,6 +14,8 @@ void FakePlatform::attendre()
 {
     ++horloge;
     ++ticksAttendus;
+    if (surAttente)
+        surAttente();
 }
 
 void FakePlatform::traiterEvenements()

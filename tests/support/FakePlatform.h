@@ -76,6 +76,9 @@ public:
 
     // Events (processEvents) really handled while the program waits; off by default.
     bool traiterVraimentEvenements = false;
+    // Called at every tick the program waits, the clock already moved on: a player
+    // acting while the board is busy.
+    std::function<void()> surAttente;
 
 private:
     quint64 horloge = 1000;
