@@ -266,6 +266,9 @@ void TestZoom::laLigneDuZoomEstLueEtEcrite()
     FormatPrefs::Contenu c;
     c.NoSkin = 3;
     c.Zoom = 250;
+    // A game the reader takes: its colours are a permutation of the twelve.
+    for (int i = 0; i < int(c.partie.CoulPions.size()); ++i)
+        c.partie.CoulPions[i] = qint16(i);
     QByteArray octets = FormatPrefs::Ecrire(c);
     QVERIFY(octets.contains("\nZoom :@: 250\n"));
     QCOMPARE(FormatPrefs::Lire(octets).Zoom, std::optional<qint16>(250));
@@ -296,28 +299,43 @@ void TestZoom::unFichierSansZoomNEnPortePas()
     QCOMPARE(sansLaLigne, octets);
 }
 
-// The offscreen screen is 800 x 600: only 100 % fits it.
+// The steps offered are those whose window fits the screen's available height: always
+// 100 %, never 300 % (1,368 board pixels) on the offscreen screen, and nothing between
+// two steps.
 void TestZoom::unPasQuiNeTientPasALEcranNEstPasOffert()
 {
     WinMain w;
     App::instance()->winMain = &w;
     w.CanvPlateau_Open();
     w.AddMenuHandlers();
+    const int hauteur = w.screen()->availableGeometry().height();
+    QVERIFY2(hauteur < 1368, "the offscreen screen is expected to be lower than the board at 300 %");
     QVERIFY(w.ZoomOffert(100));
-    QVERIFY(!w.ZoomOffert(150));
     QVERIFY(!w.ZoomOffert(300));
     QVERIFY(!w.ZoomOffert(120));
-    QCOMPARE(w.ZoomPossible(300), qint16(100));
+    // The offered steps are the smallest ones, each one fits.
+    int offerts = 0;
+    for (int i = 0; i < int(WinMain::PasZoom.size()); ++i) {
+        if (w.ZoomOffert(WinMain::PasZoom[i])) {
+            QCOMPARE(offerts, i);
+            ++offerts;
+            QVERIFY(qCeil(456 * WinMain::PasZoom[i] / 100.0) < hauteur);
+        }
+    }
+    const qint16 plusGrand = WinMain::PasZoom[offerts - 1];
+    QCOMPARE(w.ZoomPossible(300), plusGrand);
     w.AppliquerZoom(300);
-    QCOMPARE(w.Zoom, qint16(100));
-    QCOMPARE(w.CanvPlateau->size(), QSize(266, 456));
-    QVERIFY(w.ZoomPas(0)->isVisible());
-    QVERIFY(w.ZoomPas(0)->isChecked());
-    for (int i = 1; i < 5; ++i)
-        QVERIFY(!w.ZoomPas(i)->isVisible());
+    QCOMPARE(w.Zoom, plusGrand);
+    QCOMPARE(w.CanvPlateau->size(), QSize(qRound(266 * plusGrand / 100.0), qRound(456 * plusGrand / 100.0)));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(w.ZoomPas(i)->isVisible(), i < offerts);
+        QCOMPARE(w.ZoomPas(i)->isChecked(), i == offerts - 1);
+    }
     // Zooming in has nowhere to go.
     w._OptionsZoomPlus_Action();
-    QCOMPARE(w.Zoom, qint16(100));
+    QCOMPARE(w.Zoom, plusGrand);
+    w.AppliquerZoom(100);
+    QCOMPARE(w.CanvPlateau->size(), QSize(266, 456));
 }
 
 void TestZoom::lesCommandesVontDUnPasALAutre()
@@ -337,10 +355,24 @@ void TestZoom::lesCommandesVontDUnPasALAutre()
     QCOMPARE(w.Zoom, qint16(100));
     w._OptionsZoomNormal_Action();
     QCOMPARE(w.Zoom, qint16(100));
+    // Up one step when the screen takes it, down again, and back to 100 %.
+    if (w.ZoomOffert(150)) {
+        w._OptionsZoomPlus_Action();
+        QCOMPARE(w.Zoom, qint16(150));
+        QVERIFY(w.ZoomPas(1)->isChecked());
+        QVERIFY(!w.ZoomPas(0)->isChecked());
+        w._OptionsZoomMoins_Action();
+        QCOMPARE(w.Zoom, qint16(100));
+        w._Zoom_Action(1);
+        QCOMPARE(w.Zoom, qint16(150));
+        w._OptionsZoomNormal_Action();
+        QCOMPARE(w.Zoom, qint16(100));
+    }
     // A step chosen from the list that the screen cannot take falls back to one it can.
     w._Zoom_Action(4);
-    QCOMPARE(w.Zoom, qint16(100));
-    QVERIFY(w.ZoomPas(0)->isChecked());
+    QCOMPARE(w.Zoom, w.ZoomPossible(300));
+    QVERIFY(w.Zoom < 300);
+    QVERIFY(!w.ZoomPas(4)->isChecked());
 }
 
 // The resume file carries the step; a saved game does not, and loading one leaves the
