@@ -162,10 +162,13 @@ const QStringList MemesMots = {
 };
 
 const QList<Langue> Langues = {
-    {"de", u"„", u"“", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+    // German and Spanish write a percentage as French does, a space before the sign.
+    {"de", u"„", u"“", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
+                                              QStringLiteral("Localisation.Menu_OptZoomPas")}},
     {"en", u"“", u"”", MemesMots + QStringList{QStringLiteral("Localisation.Menu_Options"), QStringLiteral("Localisation.Menu_OptNivNormal"),
                                               QStringLiteral("Localisation.Menu_OptNivExpert"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
-    {"es", u"«", u"»", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+    {"es", u"«", u"»", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
+                                              QStringLiteral("Localisation.Menu_OptZoomPas")}},
     {"it", u"«", u"»", MemesMots},
 };
 
@@ -756,7 +759,7 @@ void TestLocalisation::chaqueTableEtLeModuleOntLesMemesCles()
     QStringList liste;
     for (const Cle& c : Cles)
         liste.append(QLatin1String(c.id));
-    QCOMPARE(liste.size(), 74);
+    QCOMPARE(liste.size(), 79);
     QCOMPARE(QSet<QString>(liste.begin(), liste.end()).size(), liste.size());
 
     QCOMPARE(clesDuModule(), liste);
