@@ -60,6 +60,11 @@ public:
     void Rafraichir();
     // What the picture shows, in words, for assistive technology.
     void DecrireRangee(const QString& texte);
+    // Follows the main window's zoom: the window and its canvas grow or shrink by it and
+    // the row is drawn again at the new scale (the buffer keeps its 172 x 22 coordinates).
+    void AdapterZoom();
+    // The scale the buffer is made at: the zoom times the canvas's device pixel ratio.
+    qreal ratioCible() const;
 
     // Where slot s and column k are drawn in BufferWCtrl.
     static QPoint CoinFiche(int s);
@@ -76,6 +81,8 @@ private:
     QImage nouveauBuffer() const;
     // Draws the row again after a change of the screen's ratio.
     void redessinerAuRatio();
+    // The window's and the canvas's sizes at the main window's zoom.
+    void taillerAuZoom();
 
     WinMain* principale;
     QWidget* canvas = nullptr;
