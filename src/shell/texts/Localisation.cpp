@@ -829,6 +829,7 @@ QString Acc_ControleVide(const QString& langue)
 {
     //% "Aucune rangée en cours"
     return texte("Localisation.Acc_ControleVide", QStringLiteral("Aucune rangée en cours"), langue);
+}
 
 QString Menu_OptZoom(const QString& langue)
 {
