@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board canvas on the busiest board: 6 holes, 12 colours, 15 attempts played with
-// their key pegs, the pick area full. Budgets: a full redraw under 1 ms (median), a
-// hit test under 20 µs.
+// their key pegs, the pick area full. Budgets: a full redraw under 0.3 ms (median) at
+// every scale (the zoom times the screen's ratio, 1 to 6), a hit test under 20 µs, and a
+// drag no dearer at 1.5 than at 2.
 #include "board/DragCanvas.h"
 #include "board/Image.h"
 
@@ -208,7 +209,7 @@ struct Banc {
     Planches p = planches();
     std::unique_ptr<DragCanvas> toile;
 
-    explicit Banc(bool visible)
+    explicit Banc(bool visible, qreal echelle = 1.0)
     {
         toile = std::make_unique<DragCanvas>();
         toile->setFixedSize(Largeur, Hauteur);
@@ -217,6 +218,7 @@ struct Banc {
         toile->PrepareBuffer();
         toile->setBackdrop(p.fond);
         construirePlateau(*toile, p);
+        toile->AdapterRatio(echelle);
         if (visible) {
             toile->show();
             QCoreApplication::processEvents();
@@ -237,6 +239,42 @@ void BM_RafraichBuffer(benchmark::State& state, bool hoodOnTop, bool visible)
 BENCHMARK_CAPTURE(BM_RafraichBuffer, hoodOnTop, true, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RafraichBuffer, inListOrder, false, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RafraichBuffer, hoodOnTop_shown, true, true)->Unit(benchmark::kMicrosecond);
+
+// The same full redraw at every scale, the zoom times the screen's ratio (in tenths):
+// each picture is scaled once, at the first redraw, never in the loop.
+void BM_RafraichBufferEchelle(benchmark::State& state)
+{
+    const qreal echelle = state.range(0) / 10.0;
+    Banc b(false, echelle);
+    for (auto _ : state) {
+        b.toile->RafraichBuffer(true);
+        benchmark::DoNotOptimize(b.toile->mBuffer.constBits());
+    }
+    state.counters["scale"] = echelle;
+    state.counters["Mpixels"] = b.toile->mBuffer.width() * b.toile->mBuffer.height() / 1e6;
+}
+BENCHMARK(BM_RafraichBufferEchelle)->Arg(10)->Arg(15)->Arg(20)->Arg(25)->Arg(30)->Arg(45)->Arg(60)
+    ->Unit(benchmark::kMicrosecond);
+
+// One mouse move of a drag: the held pawn, on top of the list, moves by a pixel and the
+// buffer is redrawn in list order, as Event_MouseDrag does.
+void BM_Glisser(benchmark::State& state)
+{
+    const qreal echelle = state.range(0) / 10.0;
+    Banc b(false, echelle);
+    const qint16 n = b.toile->PicIDNo(0);
+    b.toile->BringToFront(n);
+    DragPic& tenu = b.toile->mPics.last();
+    int pas = 1;
+    for (auto _ : state) {
+        tenu.x += pas;
+        pas = -pas;
+        b.toile->RafraichBuffer(false);
+        benchmark::DoNotOptimize(b.toile->mBuffer.constBits());
+    }
+    state.counters["scale"] = echelle;
+}
+BENCHMARK(BM_Glisser)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 QPoint boutonEff(const DragCanvas&)
 {

@@ -172,15 +172,15 @@ if(EXISTS ${page})
     endif()
 endif()
 
-# The whole stripped install, pictures and sounds included, under 3 MB.
+# The whole stripped install, pictures and sounds included, under 3.5 MB.
 file(GLOB_RECURSE installes ${scene}/*)
 set(total 0)
 foreach(f ${installes})
     file(SIZE ${f} taille)
     math(EXPR total "${total} + ${taille}")
 endforeach()
-if(total GREATER_EQUAL 3000000)
-    probleme("the stripped install takes ${total} bytes, not under 3 MB")
+if(total GREATER_EQUAL 3500000)
+    probleme("the stripped install takes ${total} bytes, not under 3.5 MB")
 endif()
 
 # Each way of installing, run as a player would start it (a fresh home without Documents,

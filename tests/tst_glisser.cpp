@@ -143,6 +143,10 @@ void TestGlisser::cleanup()
 
 void TestGlisser::lePionDeposeSuitLaTableDesDepots_data()
 {
+    // Every row at 100 %, then at 150 % and 250 % on screens of ratio 1 and 2: the board
+    // keeps its own coordinates, so every drop ends the same.
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("precedente");    // attempt 0 = colours 0 1 2 3 (4 5) was validated first
     QTest::addColumn<QList<int>>("avant");   // the current row before, in pick-area indexes;
                                              // a row without unused columns is on a 6-hole board
@@ -152,84 +156,92 @@ void TestGlisser::lePionDeposeSuitLaTableDesDepots_data()
     QTest::addColumn<QStringList>("sons");
     QTest::addColumn<QString>("finPion");    // where the held pawn ends: "vers", "de", or "" (removed or in a hole)
 
-    const QList<int> vide{-2, -1, -1, -1, -1, -2};
-    const QStringList pong{QStringLiteral("Pong2003")};
+    for (const auto& [zoom, ratio] : {std::pair{1.0, 1.0}, {1.5, 1.0}, {1.5, 2.0}, {2.5, 1.0}, {2.5, 2.0}}) {
+        const QByteArray echelle = zoom == 1.0 ? QByteArray() : QStringLiteral(" (zoom %1, ratio %2)").arg(zoom).arg(ratio).toUtf8();
+        const auto ligne = [&](const char* nom) -> QTestData& {
+            return QTest::newRow(QByteArray(nom).append(echelle).constData()) << zoom << ratio;
+        };
+        const QList<int> vide{-2, -1, -1, -1, -1, -2};
+        const QStringList pong{QStringLiteral("Pong2003")};
 
-    QTest::newRow("pick pawn into an empty hole, a copy stays in the pick area")
-        << false << vide << "pioche:0" << "trou:2" << QList<int>{-2, -1, 0, -1, -1, -2} << pong << "";
-    QTest::newRow("pick pawn dropped off-centre is centred in its hole")
-        << false << vide << "pioche:3" << "trou:4+9,-8" << QList<int>{-2, -1, -1, -1, 3, -2} << pong << "";
-    QTest::newRow("pick pawn onto an occupied hole replaces the old pawn")
-        << false << QList<int>{-2, 1, 5, -1, -1, -2} << "pioche:0" << "trou:2" << QList<int>{-2, 1, 0, -1, -1, -2}
-        << QStringList{QStringLiteral("He")} << "";
-    QTest::newRow("row pawn onto another row pawn swaps them")
-        << false << QList<int>{-2, 1, -1, 4, -1, -2} << "trou:1" << "trou:3" << QList<int>{-2, 4, -1, 1, -1, -2}
-        << QStringList{QStringLiteral("Pong2003"), QStringLiteral("Pong2003")} << "";
-    QTest::newRow("row pawn into an empty hole moves")
-        << false << QList<int>{-2, 1, -1, -1, -1, -2} << "trou:1" << "trou:4" << QList<int>{-2, -1, -1, -1, 1, -2} << pong << "";
-    QTest::newRow("row pawn clicked without moving goes back into its hole")
-        << false << QList<int>{-2, 1, 2, -1, -1, -2} << "trou:2" << "trou:2" << QList<int>{-2, 1, 2, -1, -1, -2} << pong << "";
-    QTest::newRow("row pawn dropped off the row is erased")
-        << false << QList<int>{-2, 1, 2, -1, -1, -2} << "trou:1" << "150,300" << QList<int>{-2, -1, 2, -1, -1, -2}
-        << QStringList{QStringLiteral("Whit")} << "";
-    QTest::newRow("row pawn dropped in the pick area is erased too")
-        << false << QList<int>{-2, 1, 2, -1, -1, -2} << "trou:2" << "235,100" << QList<int>{-2, 1, -1, -1, -1, -2}
-        << QStringList{QStringLiteral("Whit")} << "";
-    QTest::newRow("pick pawn moved inside the pick area stays there")
-        << false << vide << "pioche:2" << "240,40" << vide << QStringList{QStringLiteral("Tic")} << "vers";
-    QTest::newRow("pick pawn at x 207 and y 348 stays")
-        << false << vide << "pioche:2" << "207,348" << vide << QStringList{QStringLiteral("Tic")} << "vers";
-    QTest::newRow("pick pawn at x 206 goes back")
-        << false << vide << "pioche:2" << "206,100" << vide << QStringList{QStringLiteral("Pouet")} << "de";
-    QTest::newRow("pick pawn at y 349 goes back")
-        << false << vide << "pioche:2" << "230,349" << vide << QStringList{QStringLiteral("Pouet")} << "de";
-    QTest::newRow("pick pawn clicked without moving stays")
-        << false << vide << "pioche:5" << "pioche:5" << vide << QStringList{QStringLiteral("Tic")} << "de";
-    QTest::newRow("pick pawn dropped on the left of the board goes back")
-        << false << vide << "pioche:1" << "120,250" << vide << QStringList{QStringLiteral("Pouet")} << "de";
-    QTest::newRow("pick pawn dropped on the hood's place goes back")
-        << false << vide << "pioche:1" << "104,30" << vide << QStringList{QStringLiteral("Pouet")} << "de";
-    QTest::newRow("earlier row pawn is copied into an empty hole")
-        << true << vide << "trou:2:0" << "trou:4" << QList<int>{-2, -1, -1, -1, 1, -2} << pong << "";
-    QTest::newRow("earlier row pawn replaces a row pawn")
-        << true << QList<int>{-2, 5, -1, -1, -1, -2} << "trou:3:0" << "trou:1" << QList<int>{-2, 2, -1, -1, -1, -2}
-        << QStringList{QStringLiteral("He")} << "";
-    QTest::newRow("earlier row pawn clicked without moving goes back")
-        << true << vide << "trou:2:0" << "trou:2:0" << vide << QStringList{QStringLiteral("Pouet")} << "de";
-    QTest::newRow("earlier row pawn dropped in the pick area goes back")
-        << true << vide << "trou:2:0" << "235,100" << vide << QStringList{QStringLiteral("Pouet")} << "de";
+        ligne("pick pawn into an empty hole, a copy stays in the pick area")
+            << false << vide << "pioche:0" << "trou:2" << QList<int>{-2, -1, 0, -1, -1, -2} << pong << "";
+        ligne("pick pawn dropped off-centre is centred in its hole")
+            << false << vide << "pioche:3" << "trou:4+9,-8" << QList<int>{-2, -1, -1, -1, 3, -2} << pong << "";
+        ligne("pick pawn onto an occupied hole replaces the old pawn")
+            << false << QList<int>{-2, 1, 5, -1, -1, -2} << "pioche:0" << "trou:2" << QList<int>{-2, 1, 0, -1, -1, -2}
+            << QStringList{QStringLiteral("He")} << "";
+        ligne("row pawn onto another row pawn swaps them")
+            << false << QList<int>{-2, 1, -1, 4, -1, -2} << "trou:1" << "trou:3" << QList<int>{-2, 4, -1, 1, -1, -2}
+            << QStringList{QStringLiteral("Pong2003"), QStringLiteral("Pong2003")} << "";
+        ligne("row pawn into an empty hole moves")
+            << false << QList<int>{-2, 1, -1, -1, -1, -2} << "trou:1" << "trou:4" << QList<int>{-2, -1, -1, -1, 1, -2} << pong << "";
+        ligne("row pawn clicked without moving goes back into its hole")
+            << false << QList<int>{-2, 1, 2, -1, -1, -2} << "trou:2" << "trou:2" << QList<int>{-2, 1, 2, -1, -1, -2} << pong << "";
+        ligne("row pawn dropped off the row is erased")
+            << false << QList<int>{-2, 1, 2, -1, -1, -2} << "trou:1" << "150,300" << QList<int>{-2, -1, 2, -1, -1, -2}
+            << QStringList{QStringLiteral("Whit")} << "";
+        ligne("row pawn dropped in the pick area is erased too")
+            << false << QList<int>{-2, 1, 2, -1, -1, -2} << "trou:2" << "235,100" << QList<int>{-2, 1, -1, -1, -1, -2}
+            << QStringList{QStringLiteral("Whit")} << "";
+        ligne("pick pawn moved inside the pick area stays there")
+            << false << vide << "pioche:2" << "240,40" << vide << QStringList{QStringLiteral("Tic")} << "vers";
+        ligne("pick pawn at x 207 and y 348 stays")
+            << false << vide << "pioche:2" << "207,348" << vide << QStringList{QStringLiteral("Tic")} << "vers";
+        ligne("pick pawn at x 206 goes back")
+            << false << vide << "pioche:2" << "206,100" << vide << QStringList{QStringLiteral("Pouet")} << "de";
+        ligne("pick pawn at y 349 goes back")
+            << false << vide << "pioche:2" << "230,349" << vide << QStringList{QStringLiteral("Pouet")} << "de";
+        ligne("pick pawn clicked without moving stays")
+            << false << vide << "pioche:5" << "pioche:5" << vide << QStringList{QStringLiteral("Tic")} << "de";
+        ligne("pick pawn dropped on the left of the board goes back")
+            << false << vide << "pioche:1" << "120,250" << vide << QStringList{QStringLiteral("Pouet")} << "de";
+        ligne("pick pawn dropped on the hood's place goes back")
+            << false << vide << "pioche:1" << "104,30" << vide << QStringList{QStringLiteral("Pouet")} << "de";
+        ligne("earlier row pawn is copied into an empty hole")
+            << true << vide << "trou:2:0" << "trou:4" << QList<int>{-2, -1, -1, -1, 1, -2} << pong << "";
+        ligne("earlier row pawn replaces a row pawn")
+            << true << QList<int>{-2, 5, -1, -1, -1, -2} << "trou:3:0" << "trou:1" << QList<int>{-2, 2, -1, -1, -1, -2}
+            << QStringList{QStringLiteral("He")} << "";
+        ligne("earlier row pawn clicked without moving goes back")
+            << true << vide << "trou:2:0" << "trou:2:0" << vide << QStringList{QStringLiteral("Pouet")} << "de";
+        ligne("earlier row pawn dropped in the pick area goes back")
+            << true << vide << "trou:2:0" << "235,100" << vide << QStringList{QStringLiteral("Pouet")} << "de";
 
-    // The same drops on a 6-hole board, where the first and the last columns are used too.
-    const QList<int> vide6{-1, -1, -1, -1, -1, -1};
-    QTest::newRow("6 holes: pick pawn onto the occupied last hole replaces the old pawn")
-        << false << QList<int>{3, -1, -1, -1, -1, 5} << "pioche:0" << "trou:5" << QList<int>{3, -1, -1, -1, -1, 0}
-        << QStringList{QStringLiteral("He")} << "";
-    QTest::newRow("6 holes: pick pawn onto the occupied first hole replaces the old pawn")
-        << false << QList<int>{4, 2, -1, -1, -1, -1} << "pioche:1" << "trou:0" << QList<int>{1, 2, -1, -1, -1, -1}
-        << QStringList{QStringLiteral("He")} << "";
-    QTest::newRow("6 holes: first row pawn onto the last swaps them")
-        << false << QList<int>{1, -1, -1, -1, -1, 4} << "trou:0" << "trou:5" << QList<int>{4, -1, -1, -1, -1, 1}
-        << QStringList{QStringLiteral("Pong2003"), QStringLiteral("Pong2003")} << "";
-    QTest::newRow("6 holes: row pawn into the empty first hole moves")
-        << false << QList<int>{-1, -1, -1, -1, 2, -1} << "trou:4" << "trou:0" << QList<int>{2, -1, -1, -1, -1, -1} << pong << "";
-    QTest::newRow("6 holes: last row pawn dropped off the row is erased")
-        << false << QList<int>{1, 2, -1, -1, -1, 3} << "trou:5" << "150,300" << QList<int>{1, 2, -1, -1, -1, -1}
-        << QStringList{QStringLiteral("Whit")} << "";
-    QTest::newRow("6 holes: first row pawn dropped in the pick area is erased")
-        << false << QList<int>{1, 2, -1, -1, -1, 3} << "trou:0" << "235,100" << QList<int>{-1, 2, -1, -1, -1, 3}
-        << QStringList{QStringLiteral("Whit")} << "";
-    QTest::newRow("6 holes: earlier row pawn replaces the first row pawn")
-        << true << QList<int>{3, -1, -1, -1, -1, -1} << "trou:5:0" << "trou:0" << QList<int>{5, -1, -1, -1, -1, -1}
-        << QStringList{QStringLiteral("He")} << "";
-    QTest::newRow("6 holes: earlier row pawn replaces the last row pawn")
-        << true << QList<int>{-1, -1, -1, -1, -1, 2} << "trou:0:0" << "trou:5" << QList<int>{-1, -1, -1, -1, -1, 0}
-        << QStringList{QStringLiteral("He")} << "";
-    QTest::newRow("6 holes: earlier row pawn is copied into the empty last hole")
-        << true << vide6 << "trou:3:0" << "trou:5" << QList<int>{-1, -1, -1, -1, -1, 3} << pong << "";
+        // The same drops on a 6-hole board, where the first and the last columns are used too.
+        const QList<int> vide6{-1, -1, -1, -1, -1, -1};
+        ligne("6 holes: pick pawn onto the occupied last hole replaces the old pawn")
+            << false << QList<int>{3, -1, -1, -1, -1, 5} << "pioche:0" << "trou:5" << QList<int>{3, -1, -1, -1, -1, 0}
+            << QStringList{QStringLiteral("He")} << "";
+        ligne("6 holes: pick pawn onto the occupied first hole replaces the old pawn")
+            << false << QList<int>{4, 2, -1, -1, -1, -1} << "pioche:1" << "trou:0" << QList<int>{1, 2, -1, -1, -1, -1}
+            << QStringList{QStringLiteral("He")} << "";
+        ligne("6 holes: first row pawn onto the last swaps them")
+            << false << QList<int>{1, -1, -1, -1, -1, 4} << "trou:0" << "trou:5" << QList<int>{4, -1, -1, -1, -1, 1}
+            << QStringList{QStringLiteral("Pong2003"), QStringLiteral("Pong2003")} << "";
+        ligne("6 holes: row pawn into the empty first hole moves")
+            << false << QList<int>{-1, -1, -1, -1, 2, -1} << "trou:4" << "trou:0" << QList<int>{2, -1, -1, -1, -1, -1} << pong << "";
+        ligne("6 holes: last row pawn dropped off the row is erased")
+            << false << QList<int>{1, 2, -1, -1, -1, 3} << "trou:5" << "150,300" << QList<int>{1, 2, -1, -1, -1, -1}
+            << QStringList{QStringLiteral("Whit")} << "";
+        ligne("6 holes: first row pawn dropped in the pick area is erased")
+            << false << QList<int>{1, 2, -1, -1, -1, 3} << "trou:0" << "235,100" << QList<int>{-1, 2, -1, -1, -1, 3}
+            << QStringList{QStringLiteral("Whit")} << "";
+        ligne("6 holes: earlier row pawn replaces the first row pawn")
+            << true << QList<int>{3, -1, -1, -1, -1, -1} << "trou:5:0" << "trou:0" << QList<int>{5, -1, -1, -1, -1, -1}
+            << QStringList{QStringLiteral("He")} << "";
+        ligne("6 holes: earlier row pawn replaces the last row pawn")
+            << true << QList<int>{-1, -1, -1, -1, -1, 2} << "trou:0:0" << "trou:5" << QList<int>{-1, -1, -1, -1, -1, 0}
+            << QStringList{QStringLiteral("He")} << "";
+        ligne("6 holes: earlier row pawn is copied into the empty last hole")
+            << true << vide6 << "trou:3:0" << "trou:5" << QList<int>{-1, -1, -1, -1, -1, 3} << pong << "";
+    }
 }
 
 void TestGlisser::lePionDeposeSuitLaTableDesDepots()
 {
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, ratio);
     QFETCH(bool, precedente);
     QFETCH(QList<int>, avant);
     QFETCH(QString, de);
@@ -237,8 +249,10 @@ void TestGlisser::lePionDeposeSuitLaTableDesDepots()
     QFETCH(QList<int>, apres);
     QFETCH(QStringList, sons);
     QFETCH(QString, finPion);
+    p->zoomer(zoom, ratio);
     p->nouvellePartie(avant.first() == -2 ? 4 : 6, 6, 1, {5, 4, 0, 1, 2, 3});
     WinMain& w = p->fenetre();
+    QCOMPARE(p->toile().ratioBuffer(), zoom * ratio);
     if (precedente) {
         p->composer(p->rangee({0, 1, 2, 3, 4, 5}));
         p->valider();

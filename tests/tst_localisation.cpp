@@ -171,6 +171,11 @@ const Cle Cles[] = {
     {"Localisation.Acc_Abandon", &Localisation::Acc_Abandon, u"Partie abandonnée. La combinaison était : ¿%."},
     {"Localisation.Acc_Controle", &Localisation::Acc_Controle, u"Rangée en cours : ¿%. Réponse : ¿%"},
     {"Localisation.Acc_ControleVide", &Localisation::Acc_ControleVide, u"Aucune rangée en cours"},
+    {"Localisation.Menu_OptZoom", &Localisation::Menu_OptZoom, u"Taille du plateau"},
+    {"Localisation.Menu_OptZoomPlus", &Localisation::Menu_OptZoomPlus, u"Agrandir"},
+    {"Localisation.Menu_OptZoomMoins", &Localisation::Menu_OptZoomMoins, u"Réduire"},
+    {"Localisation.Menu_OptZoomNormal", &Localisation::Menu_OptZoomNormal, u"Taille normale"},
+    {"Localisation.Menu_OptZoomPas", &Localisation::Menu_OptZoomPas, u"¿%\u00A0%"},
     {"Localisation.Menu_OptStats", &Localisation::Menu_OptStats, u"Statistiques…"},
     {"Localisation.Titre_WinStats", &Localisation::Titre_WinStats, u"Statistiques"},
     {"Localisation.Ctrl_Possibles", &Localisation::Ctrl_Possibles, u"Codes possibles : ¿%"},
@@ -220,12 +225,14 @@ const QStringList MemesMots = {
 };
 
 const QList<Langue> Langues = {
+    // German and Spanish write a percentage as French does, a space before the sign.
     {"de", u"„", u"“", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
-                                              QStringLiteral("Localisation.Acc_Orange")}},
+                                              QStringLiteral("Localisation.Acc_Orange"), QStringLiteral("Localisation.Menu_OptZoomPas")}},
     {"en", u"“", u"”", MemesMots + QStringList{QStringLiteral("Localisation.Menu_Options"), QStringLiteral("Localisation.Menu_OptNivNormal"),
                                               QStringLiteral("Localisation.Menu_OptNivExpert"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
                                               QStringLiteral("Localisation.Acc_Orange"), QStringLiteral("Localisation.Acc_Turquoise")}},
-    {"es", u"«", u"»", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial")}},
+    {"es", u"«", u"»", MemesMots + QStringList{QStringLiteral("Localisation.Menu_OptNivNormal"), QStringLiteral("Localisation.Menu_OptSkinRadial"),
+                                              QStringLiteral("Localisation.Menu_OptZoomPas")}},
     {"it", u"«", u"»", MemesMots},
 };
 
@@ -841,9 +848,9 @@ void TestLocalisation::chaqueTableEtLeModuleOntLesMemesCles()
     QStringList liste;
     for (const Cle& c : Cles)
         liste.append(QLatin1String(c.id));
-    // The texts of the game, then those of the screen reader, then those of the codes
-    // still possible, the end in words and the statistics.
-    QCOMPARE(liste.size(), 114 + 21);
+    // The texts of the game and the screen reader, then those of the codes still possible,
+    // the end in words and the statistics.
+    QCOMPARE(liste.size(), 119 + 21);
     QCOMPARE(QSet<QString>(liste.begin(), liste.end()).size(), liste.size());
 
     QCOMPARE(clesDuModule(), liste);

@@ -171,8 +171,8 @@ void TestMenus::lesMenusSontDansLOrdre()
                                            QStringLiteral("FichierPreferences")}));
     QCOMPARE(noms("Options"), (QStringList{QStringLiteral("OptionsPlateau"), QStringLiteral("OptionsNbCouleurs"),
                                            QStringLiteral("OptionsNiveau"), QStringLiteral("-"), QStringLiteral("OptionsSfx"),
-                                           QStringLiteral("OptionsSkin"), QStringLiteral("OptionsPawn"), QStringLiteral("-"),
-                                           QStringLiteral("OptionsControle"), QStringLiteral("OptionsVoirComb"),
+                                           QStringLiteral("OptionsSkin"), QStringLiteral("OptionsPawn"), QStringLiteral("OptionsZoom"),
+                                           QStringLiteral("-"), QStringLiteral("OptionsControle"), QStringLiteral("OptionsVoirComb"),
                                            QStringLiteral("OptionsStats")}));
     QCOMPARE(noms("OptionsSkin"), (QStringList{QStringLiteral("Skin"), QStringLiteral("-"), QStringLiteral("Skin"),
                                                QStringLiteral("Skin"), QStringLiteral("Skin"), QStringLiteral("-"),
@@ -198,6 +198,10 @@ void TestMenus::lesItemsSuiventDrapMenuSaufQuitter()
 
     for (QAction* a : w->Menubar1->findChildren<QAction*>()) {
         if (a->objectName().isEmpty() || a->isSeparator())
+            continue;
+        // A board size the screen cannot take is hidden, and a hidden action is never
+        // enabled.
+        if (a->objectName() == QStringLiteral("Zoom") && !a->isVisible())
             continue;
         if (a->objectName() == QStringLiteral("FichierQuitter"))
             QVERIFY(a->isEnabled());

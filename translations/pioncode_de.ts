@@ -459,6 +459,26 @@
         <source>Aucune rangée en cours</source>
         <translation>Keine aktuelle Reihe</translation>
     </message>
+    <message id="Localisation.Menu_OptZoom">
+        <source>Taille du plateau</source>
+        <translation>Spielbrettgröße</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomPlus">
+        <source>Agrandir</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomMoins">
+        <source>Réduire</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomNormal">
+        <source>Taille normale</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomPas">
+        <source>¿% %</source>
+        <translation>¿% %</translation>
+    </message>
     <message id="Localisation.Menu_OptStats">
         <source>Statistiques…</source>
         <translation>Statistiken…</translation>

@@ -459,6 +459,26 @@
         <source>Aucune rangée en cours</source>
         <translation>No current row</translation>
     </message>
+    <message id="Localisation.Menu_OptZoom">
+        <source>Taille du plateau</source>
+        <translation>Board Size</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomPlus">
+        <source>Agrandir</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomMoins">
+        <source>Réduire</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomNormal">
+        <source>Taille normale</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomPas">
+        <source>¿% %</source>
+        <translation>¿%%</translation>
+    </message>
     <message id="Localisation.Menu_OptStats">
         <source>Statistiques…</source>
         <translation>Statistics…</translation>

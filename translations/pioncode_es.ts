@@ -459,6 +459,26 @@
         <source>Aucune rangée en cours</source>
         <translation>Ninguna fila actual</translation>
     </message>
+    <message id="Localisation.Menu_OptZoom">
+        <source>Taille du plateau</source>
+        <translation>Tamaño del tablero</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomPlus">
+        <source>Agrandir</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomMoins">
+        <source>Réduire</source>
+        <translation>Reducir</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomNormal">
+        <source>Taille normale</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomPas">
+        <source>¿% %</source>
+        <translation>¿% %</translation>
+    </message>
     <message id="Localisation.Menu_OptStats">
         <source>Statistiques…</source>
         <translation>Estadísticas…</translation>

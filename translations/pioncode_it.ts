@@ -459,6 +459,26 @@
         <source>Aucune rangée en cours</source>
         <translation>Nessuna fila attuale</translation>
     </message>
+    <message id="Localisation.Menu_OptZoom">
+        <source>Taille du plateau</source>
+        <translation>Dimensione del tavoliere</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomPlus">
+        <source>Agrandir</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomMoins">
+        <source>Réduire</source>
+        <translation>Riduci</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomNormal">
+        <source>Taille normale</source>
+        <translation>Dimensione normale</translation>
+    </message>
+    <message id="Localisation.Menu_OptZoomPas">
+        <source>¿% %</source>
+        <translation>¿%%</translation>
+    </message>
     <message id="Localisation.Menu_OptStats">
         <source>Statistiques…</source>
         <translation>Statistiche…</translation>

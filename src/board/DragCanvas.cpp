@@ -84,11 +84,35 @@ const QImage& DragCanvas::fondAuRatio()
     return mFondAuRatio;
 }
 
+void DragCanvas::setZoom(qreal zoom)
+{
+    if (zoom <= 0.0 || zoom == mZoom)
+        return;
+    const QSize logique = tailleLogique();
+    mZoom = zoom;
+    setFixedSize(qRound(logique.width() * zoom), qRound(logique.height() * zoom));
+    AdapterRatio(mZoom * devicePixelRatioF());
+    update();
+}
+
+QSize DragCanvas::tailleLogique() const
+{
+    return QSize(qRound(width() / mZoom), qRound(height() / mZoom));
+}
+
+QPoint DragCanvas::versPlateau(const QPointF& position) const
+{
+    if (mZoom == 1.0)
+        return position.toPoint();
+    // The board pixel that covers the point.
+    return QPoint(qFloor(position.x() / mZoom), qFloor(position.y() / mZoom));
+}
+
 void DragCanvas::AdapterRatio(qreal ratio)
 {
     if (mBuffer.isNull() || ratio <= 0.0 || ratio == ratioBuffer())
         return;
-    QImage buffer = nouveauBuffer(size(), ratio);
+    QImage buffer = nouveauBuffer(tailleLogique(), ratio);
     if (buffer.isNull())
         return;  // not enough memory: the old buffer still shows the board
     mBuffer = buffer;
@@ -148,14 +172,15 @@ qint16 DragCanvas::PicHitNo(qint16 x, qint16 y, bool ignoreMask, bool skipHood) 
 
 void DragCanvas::PrepareBuffer()
 {
+    const QSize logique = tailleLogique();
     if (mBuffer.isNull())
-        mBuffer = nouveauBuffer(size(), devicePixelRatioF());
+        mBuffer = nouveauBuffer(logique, mZoom * devicePixelRatioF());
     const qreal ratio = ratioBuffer();
     if (mBuffer.isNull()) {
         Reset();
         Fncts::RapportErreur(QStringLiteral("PrepareBuffer, not enough memory !"));
         window()->close();
-    } else if (mBuffer.width() != qCeil(width() * ratio) || mBuffer.height() != qCeil(height() * ratio)) {
+    } else if (mBuffer.width() != qCeil(logique.width() * ratio) || mBuffer.height() != qCeil(logique.height() * ratio)) {
         Reset();
         Fncts::RapportErreur(QStringLiteral("PrepareBuffer has not the good dimension !"));
         window()->close();
@@ -217,21 +242,26 @@ void DragCanvas::SignalerChangement()
 void DragCanvas::dessinerBuffer(bool hoodOnTop)
 {
     // Without a buffer (the canvas has not opened yet) the list is still put in order.
+    // The painter works in the buffer's own pixels, without any scaling: the background
+    // is made for the buffer's scale and every sprite is drawn from its picture made
+    // once at that scale, so each is a plain blend whatever the zoom and the screen.
     QPainter g;
-    const bool dessiner = !mBuffer.isNull() && g.begin(&mBuffer);
+    QImage pixels;
+    if (!mBuffer.isNull()) {
+        pixels = QImage(mBuffer.bits(), mBuffer.width(), mBuffer.height(), mBuffer.bytesPerLine(), mBuffer.format());
+    }
+    const bool dessiner = !pixels.isNull() && g.begin(&pixels);
     if (dessiner) {
-        // The painter works in canvas pixels whatever the buffer's ratio; the background
-        // is copied pixel for pixel from the version made for that ratio.
         const QImage& fond = fondAuRatio();
         g.setCompositionMode(QPainter::CompositionMode_Source);
-        if (fond.isNull() || fond.width() < mBuffer.width() || fond.height() < mBuffer.height())
-            g.fillRect(QRect(QPoint(0, 0), mBuffer.deviceIndependentSize().toSize()), Qt::white);
-        if (!fond.isNull())
-            g.drawImage(QPoint(0, 0), fond, QRect(0, 0, mBuffer.width(), mBuffer.height()));
+        if (fond.isNull() || fond.width() < pixels.width() || fond.height() < pixels.height())
+            g.fillRect(pixels.rect(), Qt::white);
+        if (!fond.isNull()) {
+            // The same pixels without their device pixel ratio, so that none are scaled.
+            const QImage brut(fond.constBits(), fond.width(), fond.height(), fond.bytesPerLine(), fond.format());
+            g.drawImage(QPoint(0, 0), brut, QRect(0, 0, pixels.width(), pixels.height()));
+        }
         g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        // Ratios between 1 and 2 draw the fine pictures scaled down: smoothly.
-        if (ratioBuffer() != 1.0 && ratioBuffer() != 2.0)
-            g.setRenderHint(QPainter::SmoothPixmapTransform);
     }
 
     const qsizetype last = mPics.size() - 1;
@@ -293,9 +323,11 @@ bool DragCanvas::event(QEvent* event)
 void DragCanvas::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    AdapterRatio(devicePixelRatioF());
+    AdapterRatio(mZoom * devicePixelRatioF());
     QPainter g(this);
     Event_Paint(g);
+    // The ring is drawn in board coordinates, at the zoom.
+    g.scale(mZoom, mZoom);
     dessinerFocus(g);
 }
 
@@ -307,13 +339,13 @@ void DragCanvas::mousePressEvent(QMouseEvent* event)
     CacherFocus();
     mBoutonSouris = event->button();
     mModificateurs = event->modifiers();
-    const QPoint p = event->position().toPoint();
+    const QPoint p = versPlateau(event->position());
     mSuiviSouris = Event_MouseDown(p.x(), p.y());
 }
 
 void DragCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = versPlateau(event->position());
     if (event->buttons() == Qt::NoButton)
         Event_MouseMove(p.x(), p.y());
     else if (mSuiviSouris)
@@ -325,7 +357,7 @@ void DragCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (!mSuiviSouris || event->button() != mBoutonSouris)
         return;
     mSuiviSouris = false;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = versPlateau(event->position());
     Event_MouseUp(p.x(), p.y());
 }
 
@@ -343,7 +375,13 @@ void DragCanvas::focusOutEvent(QFocusEvent* event)
 
 void DragCanvas::dessinerPic(QPainter& g, const DragPic& p) const
 {
-    p.image.draw(g, coinHautGauche(p));
+    // g works in buffer pixels: the corner is scaled, and rounded.
+    const qreal echelle = ratioBuffer();
+    const QPoint coin = coinHautGauche(p);
+    if (echelle == 1.0)
+        p.image.drawEnPixels(g, coin, 1.0);
+    else
+        p.image.drawEnPixels(g, QPoint(qRound(coin.x() * echelle), qRound(coin.y() * echelle)), echelle);
 }
 
 void DragCanvas::mettreEnDernier(qsizetype n)

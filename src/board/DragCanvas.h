@@ -64,8 +64,19 @@ public:
     void setBackdrop(const QImage& backdrop, const QImage& backdrop2x = QImage());
     const QImage& backdrop() const { return mBackdrop; }
 
-    // The device pixel ratio the buffer is made at.
+    // The scale the buffer is made at: the zoom times the screen's device pixel ratio.
     qreal ratioBuffer() const { return mBuffer.isNull() ? 1.0 : mBuffer.devicePixelRatio(); }
+
+    // The board drawn at zoom times its size (1 for 100 %). The canvas grows or shrinks
+    // by that factor; the sprites, the hit test, the drag and the focus keep the board's
+    // own coordinates, and mouse positions are divided by the zoom before they reach
+    // the Event_ handlers. The buffer is made again at the new scale and redrawn.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return mZoom; }
+    // The board's own size: the canvas's size divided by the zoom.
+    QSize tailleLogique() const;
+    // A point of the canvas widget in board coordinates.
+    QPoint versPlateau(const QPointF& position) const;
     // Makes the buffer again at another device pixel ratio and redraws it from the
     // sprites (moving none); the caller asks for a repaint. Nothing happens at the
     // buffer's own ratio or before PrepareBuffer.
@@ -191,6 +202,7 @@ private:
     void rafraichirLigne();
     void mettreEnDernier(qsizetype n);
 
+    qreal mZoom = 1.0;
     QImage mBackdrop;
     QImage mBackdrop2x;
     QImage mFondAuRatio;

@@ -64,8 +64,8 @@ QPoint DragCanvas::deplacement(const DragPic& p, qint32 x, qint32 y)
     if (nx < m.x()) {
         nx = m.x();
         mLastX = static_cast<qint16>(m.x());
-    } else if (nx > width() - m.x() - 1) {
-        nx = width() - m.x() - 1;
+    } else if (nx > tailleLogique().width() - m.x() - 1) {
+        nx = tailleLogique().width() - m.x() - 1;
         mLastX = static_cast<qint16>(nx);
     } else {
         mLastX = static_cast<qint16>(x);
@@ -75,8 +75,8 @@ QPoint DragCanvas::deplacement(const DragPic& p, qint32 x, qint32 y)
     if (ny < m.y()) {
         ny = m.y();
         mLastY = static_cast<qint16>(m.y());
-    } else if (ny > height() - m.y()) {
-        ny = height() - m.y();
+    } else if (ny > tailleLogique().height() - m.y()) {
+        ny = tailleLogique().height() - m.y();
         mLastY = static_cast<qint16>(ny);
     } else {
         mLastY = static_cast<qint16>(y);

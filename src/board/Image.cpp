@@ -79,6 +79,10 @@ struct Image::Donnees : public QSharedData {
     Niveau un;
     // The fine version, device pixel ratio 2; null pictures when there is none.
     Niveau deux;
+    // The composite scaled to the last scale asked for, and what it was made from.
+    mutable QImage echelle;
+    mutable qreal echelleFaite = 0.0;
+    mutable qint64 cleSource = 0;
 };
 
 Image::Image()
@@ -269,9 +273,42 @@ const QImage& Image::composited(qreal ratio) const
     return d->un.composite();
 }
 
+const QImage& Image::alEchelle(qreal echelle) const
+{
+    if (echelle == 1.0 || isNull())
+        return d->un.composite();
+    // Above 1 the fine artwork, when there is one, gives the sharper result.
+    const bool fin = echelle > 1.0 && hasFine();
+    const QImage& source = fin ? d->deux.composite() : d->un.composite();
+    if (d->echelleFaite != echelle || d->cleSource != source.cacheKey() || d->echelle.isNull()) {
+        const QSize cible(qMax(1, qRound(width() * echelle)), qMax(1, qRound(height() * echelle)));
+        QImage faite = cible == source.size() ? source.copy() : source.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        faite.setDevicePixelRatio(1.0);
+        d->echelle = faite;
+        d->echelleFaite = echelle;
+        d->cleSource = source.cacheKey();
+    }
+    return d->echelle;
+}
+
 void Image::draw(QPainter& g, const QPoint& coinHautGauche) const
 {
-    const QImage& c = composited(g.device() ? g.device()->devicePixelRatioF() : 1.0);
+    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    if (ratio == 1.0 || (ratio == RatioFin && hasFine())) {
+        const QImage& c = composited(ratio);
+        if (!c.isNull())
+            g.drawImage(coinHautGauche, c);
+        return;
+    }
+    // Other ratios: the picture made once at that scale, laid on its own rectangle.
+    const QImage& c = alEchelle(ratio);
     if (!c.isNull())
-        g.drawImage(coinHautGauche, c);
+        g.drawImage(QRectF(coinHautGauche, QSizeF(size())), c);
+}
+
+void Image::drawEnPixels(QPainter& g, const QPoint& coinPixels, qreal echelle) const
+{
+    const QImage& c = alEchelle(echelle);
+    if (!c.isNull())
+        g.drawImage(coinPixels, c);
 }

@@ -82,10 +82,18 @@ public:
     // The composite to draw on a device of that pixel ratio: the fine one above 1 when
     // there is one (device pixel ratio 2), else the 1x one.
     const QImage& composited(qreal ratio) const;
+    // The composite at that scale (zoom times device pixel ratio) in device pixels, with
+    // a device pixel ratio of 1: each side the 1x side times the scale, rounded. Made
+    // once from the finest artwork, smoothly, and kept until the scale or the picture
+    // changes; at 1 it is the 1x composite itself.
+    const QImage& alEchelle(qreal echelle) const;
 
     // Draws the composited picture with its top-left corner at the given point, at the
     // resolution of the painter's device.
     void draw(QPainter& g, const QPoint& coinHautGauche) const;
+    // Draws alEchelle(echelle) with its top-left corner at the given device pixel, on a
+    // painter that works in device pixels (no scaling): a plain blend at every scale.
+    void drawEnPixels(QPainter& g, const QPoint& coinPixels, qreal echelle) const;
 
     // Whether the canvas point at (mx, my) in picture pixels belongs to the picture:
     // the mask's (red + green + blue) / 3 at or below seuil. Outside the picture: false.

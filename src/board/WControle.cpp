@@ -147,13 +147,13 @@ void wControle::CanvControle_Paint(QPainter& g)
     if (BufferWCtrl.isNull())
         g.fillRect(canvas->rect(), QColor::fromRgb(Fond));
     else
-        g.drawImage(0, 0, BufferWCtrl);
+        g.drawImage(canvas->rect(), BufferWCtrl);
 }
 
 bool wControle::eventFilter(QObject* objet, QEvent* event)
 {
     if (objet == canvas && event->type() == QEvent::Paint) {
-        if (!BufferWCtrl.isNull() && BufferWCtrl.devicePixelRatio() != canvas->devicePixelRatioF())
+        if (!BufferWCtrl.isNull() && BufferWCtrl.devicePixelRatio() != ratioCible())
             QMetaObject::invokeMethod(this, &wControle::redessinerAuRatio, Qt::QueuedConnection);
         QPainter g(canvas);
         CanvControle_Paint(g);
@@ -164,13 +164,14 @@ bool wControle::eventFilter(QObject* objet, QEvent* event)
 
 void wControle::Event_Open()
 {
+    taillerAuZoom();
     const QRect principal = principale->geometry();
     const QScreen* ecran = principale->screen() ? principale->screen() : QGuiApplication::primaryScreen();
     const QRect bureau = ecran ? ecran->geometry() : QRect();
     int gauche = principal.x() + principal.width() + EcartFenetre;
     if (bureau.isValid() && bureau.x() + bureau.width() < gauche + width() + EcartFenetre)
         gauche = principal.x() - width() - EcartFenetre;
-    setGeometry(gauche, principal.y() + DecalageHaut, LargeurContenu, HauteurContenu);
+    setGeometry(gauche, principal.y() + DecalageHaut, width(), height());
 
     BufferWCtrl = nouveauBuffer();
     BufferWCtrl.fill(Fond);
@@ -258,17 +259,37 @@ QPoint wControle::CoinPion(int k)
 
 QImage wControle::nouveauBuffer() const
 {
-    const qreal ratio = canvas->devicePixelRatioF();
-    QImage buffer(qCeil(canvas->width() * ratio), qCeil(canvas->height() * ratio), QImage::Format_RGB32);
+    const qreal ratio = ratioCible();
+    QImage buffer(qCeil(LargeurCanvas * ratio), qCeil(HauteurCanvas * ratio), QImage::Format_RGB32);
     buffer.setDevicePixelRatio(ratio);
     return buffer;
+}
+
+qreal wControle::ratioCible() const
+{
+    return principale->Zoom / 100.0 * canvas->devicePixelRatioF();
+}
+
+void wControle::taillerAuZoom()
+{
+    const qreal zoom = principale->Zoom / 100.0;
+    setFixedSize(qRound(LargeurContenu * zoom), qRound(HauteurContenu * zoom));
+    canvas->setGeometry(qRound(MargeCanvas * zoom), qRound(MargeCanvas * zoom), qRound(LargeurCanvas * zoom),
+                        qRound(HauteurCanvas * zoom));
+}
+
+void wControle::AdapterZoom()
+{
+    taillerAuZoom();
+    redessinerAuRatio();
+    Rafraichir();
 }
 
 void wControle::redessinerAuRatio()
 {
     // Only between operations, as every drawing of the row; an operation under way
     // draws it again itself.
-    if (BufferWCtrl.isNull() || BufferWCtrl.devicePixelRatio() == canvas->devicePixelRatioF() || !Fncts::DrapMenu)
+    if (BufferWCtrl.isNull() || BufferWCtrl.devicePixelRatio() == ratioCible() || !Fncts::DrapMenu)
         return;
     OperationEnCours operation(principale);
     principale->AffichageReponse(false, !(principale->Gagne || principale->Perdu));
@@ -276,7 +297,7 @@ void wControle::redessinerAuRatio()
 
 void wControle::DessinerFond()
 {
-    if (!BufferWCtrl.isNull() && BufferWCtrl.devicePixelRatio() != canvas->devicePixelRatioF())
+    if (!BufferWCtrl.isNull() && BufferWCtrl.devicePixelRatio() != ratioCible())
         BufferWCtrl = nouveauBuffer();
     if (!BufferWCtrl.isNull())
         BufferWCtrl.fill(Fond);

@@ -62,6 +62,11 @@ public:
     void Rafraichir();
     // What the picture shows, in words, for assistive technology.
     void DecrireRangee(const QString& texte);
+    // Follows the main window's zoom: the window and its canvas grow or shrink by it and
+    // the row is drawn again at the new scale (the buffer keeps its 172 x 22 coordinates).
+    void AdapterZoom();
+    // The scale the buffer is made at: the zoom times the canvas's device pixel ratio.
+    qreal ratioCible() const;
 
     // The codes still possible above the row, and below it whether the row is one of them
     // and the button that fills the row with one: read from the main window's count.
@@ -85,6 +90,8 @@ private:
     QImage nouveauBuffer() const;
     // Draws the row again after a change of the screen's ratio.
     void redessinerAuRatio();
+    // The window's and the canvas's sizes at the main window's zoom.
+    void taillerAuZoom();
 
     WinMain* principale;
     QWidget* canvas = nullptr;

@@ -90,7 +90,7 @@ void WinMain::Jouer(Son& son)
 
 void WinMain::CanvPlateau_Open()
 {
-    CanvPlateau->setFixedSize(Largeur, Hauteur);
+    CanvPlateau->setFixedSize(qRound(Largeur * CanvPlateau->zoom()), qRound(Hauteur * CanvPlateau->zoom()));
     CanvPlateau->BringToFrontOnClick = true;
     CanvPlateau->maskHitValue = 128;
     CanvPlateau->PrepareBuffer();

@@ -90,6 +90,8 @@ public:
     std::array<qint16, Nombres::NbCouleursMax> CoulPions{};
     bool ReponseAlerte = false;
     qint16 NoPawn = 1;
+    // The board's size in percent, one of PasZoom (shell/Zoom.cpp).
+    qint16 Zoom = 100;
     QStringList CoordPionsPioch;
     std::array<bool, NbColonnes> CasesChecked{};
     // The game in progress ended because the player revealed the code (not kept in files).
@@ -140,6 +142,25 @@ public:
     bool _OptionsSfx_Action();
     bool _Skin_Action(int index);
     bool _Pawn_Action(int index);
+
+    // --- The board's size: shell/Zoom.cpp ---
+    // The steps offered, in percent, smallest first.
+    static constexpr std::array<qint16, 5> PasZoom{100, 150, 200, 250, 300};
+    // Whether the window at that step fits the available height of its screen; 100 %
+    // always does.
+    bool ZoomOffert(qint16 pourcent) const;
+    // The largest step that is offered and not above pourcent (100 for anything unknown).
+    qint16 ZoomPossible(qint16 pourcent) const;
+    // Draws the board, its window and the control window at that step (made possible
+    // first), and sets the check marks.
+    void AppliquerZoom(qint16 pourcent);
+    // Shows only the steps that fit and checks the current one.
+    void CocherZoom();
+    bool _Zoom_Action(int index);
+    bool _OptionsZoomPlus_Action();
+    bool _OptionsZoomMoins_Action();
+    bool _OptionsZoomNormal_Action();
+    QAction* ZoomPas(int index) const { return ItemMenu(QStringLiteral("Zoom"), index); }
     // The key-down event: Return validates, Backspace and Delete clear (or copy with a
     // modifier); the arrows, digits and Space play on the current row (shell/Clavier.cpp).
     // codeNatif is the platform's scan code, which tells where a digit key lies.

@@ -110,6 +110,7 @@ bool NoNiveauValide(int n) { return Nombres::NoNiveauValide(n); }
 bool VolSonValide(int n) { return n >= 0 && n <= 100; }
 bool NoSkinValide(int n) { return n >= 0 && n <= 5; }
 bool NoPawnValide(int n) { return n == 0 || n == 1; }
+bool ZoomValide(int n) { return n >= 100 && n <= 300 && n % 50 == 0; }
 bool NoCoupValide(int n) { return n >= 0 && n < NbEssais; }
 
 bool CouleursValides(const std::array<qint16, NbCouleursMax>& couleurs)
@@ -173,6 +174,8 @@ struct Ligne {
     // line must not bring back a different game (a game in progress as lost because its
     // "Partie Perdue" line was unreadable).
     bool dePartie = false;
+    // Lines that are not always written say when they are; the others always are.
+    bool (*ecrite)(const Contenu& c) = nullptr;
 };
 
 // Every setting line, in the order the writer writes them. "Positions Pions" ends them.
@@ -190,7 +193,7 @@ const Ligne Lignes[] = {
     {CleAutoCheckUpdt, [](const Contenu& c) { return texteBool(c.AutoCheckUpdt); },
      [](EnLecture& e, const QString& v) { e.l.AutoCheckUpdt = lireBool(v); return true; }},
     {CleVolSon, [](const Contenu& c) { return QString::number(c.VolSon); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.VolSon, v, VolSonValide); return true; }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.VolSon, v, VolSonValide); }},
     {CleFenetre,
      [](const Contenu& c) {
          const QRect& f = c.fenetre;
@@ -220,9 +223,12 @@ const Ligne Lignes[] = {
     {CleSfx, [](const Contenu& c) { return texteBool(c.Sfx); },
      [](EnLecture& e, const QString& v) { e.l.Sfx = lireBool(v); return true; }},
     {CleNoSkin, [](const Contenu& c) { return QString::number(c.NoSkin); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.NoSkin, v, NoSkinValide); return true; }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.NoSkin, v, NoSkinValide); }},
     {CleNoPawn, [](const Contenu& c) { return QString::number(c.NoPawn); },
-     [](EnLecture& e, const QString& v) { lireReglage(e.l.NoPawn, v, NoPawnValide); return true; }},
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.NoPawn, v, NoPawnValide); }},
+    {CleZoom, [](const Contenu& c) { return QString::number(c.Zoom.value_or(100)); },
+     [](EnLecture& e, const QString& v) { return lireReglage(e.l.Zoom, v, ZoomValide); }, false,
+     [](const Contenu& c) { return c.Zoom.has_value(); }},
     {CleNoCoup, [](const Contenu& c) { return QString::number(c.partie.NoCoup); },
      [](EnLecture& e, const QString& v) {
          std::optional<qint16> n;
@@ -302,8 +308,10 @@ QByteArray Ecrire(const Contenu& c)
 {
     const Partie& p = c.partie;
     QStringList lignes;
-    for (const Ligne& ligne : Lignes)
-        lignes << QLatin1String(ligne.cle) + QLatin1String(Separateur) + ligne.ecrire(c);
+    for (const Ligne& ligne : Lignes) {
+        if (ligne.ecrite == nullptr || ligne.ecrite(c))
+            lignes << QLatin1String(ligne.cle) + QLatin1String(Separateur) + ligne.ecrire(c);
+    }
 
     for (int r = 0; r < NbEssais; ++r) {
         QStringList champs;

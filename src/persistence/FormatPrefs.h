@@ -42,6 +42,7 @@ inline constexpr char CleNoNiveau[] = "No Niveau";
 inline constexpr char CleSfx[] = "Option Sons";
 inline constexpr char CleNoSkin[] = "No Skin";
 inline constexpr char CleNoPawn[] = "No Pawn";
+inline constexpr char CleZoom[] = "Zoom";
 inline constexpr char CleNoCoup[] = "No Coup";
 inline constexpr char CleGagne[] = "Partie Gagnee";
 inline constexpr char ClePerdu[] = "Partie Perdue";
@@ -89,6 +90,8 @@ struct Contenu {
     bool Sfx = true;
     qint16 NoSkin = 0;
     qint16 NoPawn = 1;
+    // The board's size in percent; only the resume file carries it (none in a saved game).
+    std::optional<qint16> Zoom;
     Partie partie;
 };
 
@@ -115,6 +118,7 @@ struct Lecture {
     std::optional<bool> Sfx;
     std::optional<qint16> NoSkin;
     std::optional<qint16> NoPawn;
+    std::optional<qint16> Zoom;
 
     // A line of the board size, the colour count, the level or the attempt number held a
     // wrong value: no game can be trusted to match it.
@@ -136,6 +140,8 @@ bool NoNiveauValide(int n);
 bool VolSonValide(int n);
 bool NoSkinValide(int n);
 bool NoPawnValide(int n);
+// 100, 150, 200, 250 or 300 (percent).
+bool ZoomValide(int n);
 bool NoCoupValide(int n);
 
 // A permutation of the twelve colours 0 to 11.

@@ -86,6 +86,7 @@ bool App::PrefsLire(const QString& fichier, bool modePrefs)
         w->Sfx = true;
         w->NoSkin = 0;
         w->NoPawn = 1;
+        w->Zoom = 100;
         w->NoCoup = 0;
         w->Gagne = false;
         w->Perdu = true;
@@ -119,6 +120,8 @@ bool App::PrefsLire(const QString& fichier, bool modePrefs)
         w->Sfx = l.Sfx.value_or(w->Sfx);
         w->NoSkin = l.NoSkin.value_or(w->NoSkin);
         w->NoPawn = l.NoPawn.value_or(w->NoPawn);
+        // The size first, so that the window is placed at the size it will have.
+        w->AppliquerZoom(l.Zoom.value_or(w->Zoom));
         if (const QScreen* ecran = QGuiApplication::primaryScreen(); ecran && l.positionFenetre)
             w->move(FormatPrefs::PositionFenetre(*l.positionFenetre, w->size(), ecran->geometry().size()));
     }
@@ -182,6 +185,8 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
     c.Sfx = w->Sfx;
     c.NoSkin = w->NoSkin;
     c.NoPawn = w->NoPawn;
+    if (modePrefs)
+        c.Zoom = w->Zoom;
     // The pick-area pawns where the player left them; the list lives only for this write.
     CreerCoordPionsPioch();
     c.partie = partieDe(*w);

@@ -39,7 +39,7 @@ struct EntreeMenu {
     QAction::MenuRole role = QAction::NoRole;
     bool actif = true;
     bool cochable = false;
-    std::array<Texte, 4> textes{};
+    std::array<Texte, 5> textes{};
     bool (WinMain::*actionListe)(int) = nullptr;
     int premier = 0;
 };
@@ -56,7 +56,7 @@ EntreeMenu cochable(const char* nom, Texte texte, const char* raccourci, bool (W
     e.cochable = true;
     return e;
 }
-EntreeMenu liste(const char* nom, std::array<Texte, 4> textes, bool (WinMain::*action)(int), int premier = 0)
+EntreeMenu liste(const char* nom, std::array<Texte, 5> textes, bool (WinMain::*action)(int), int premier = 0)
 {
     EntreeMenu e{EntreeMenu::Liste, nom};
     e.textes = textes;
@@ -67,6 +67,14 @@ EntreeMenu liste(const char* nom, std::array<Texte, 4> textes, bool (WinMain::*a
 EntreeMenu separateur() { return {EntreeMenu::Separateur}; }
 EntreeMenu sousMenu(const char* nom, Texte texte) { return {EntreeMenu::SousMenu, nom, texte}; }
 EntreeMenu finSousMenu() { return {EntreeMenu::FinSousMenu}; }
+
+// The board's size steps: the percentage in the language's way of writing it.
+template <int Pourcent>
+QString textePasZoom(const QString& langue)
+{
+    const QString texte = Localisation::Menu_OptZoomPas(langue);
+    return Fncts::FracTexte(texte, 1) + QString::number(Pourcent) + Fncts::FracTexte(texte, 2);
+}
 
 // The whole menu bar, in order.
 const std::vector<EntreeMenu>& Entrees()
@@ -115,6 +123,14 @@ const std::vector<EntreeMenu>& Entrees()
         sousMenu("OptionsPawn", Menu_OptPawn),
         liste("Pawn", {Menu_OptPawn1, Menu_OptPawn2}, &W::_Pawn_Action),
         finSousMenu(),
+        sousMenu("OptionsZoom", Menu_OptZoom),
+        commande("OptionsZoomPlus", Menu_OptZoomPlus, "Ctrl++; Ctrl+=", &W::_OptionsZoomPlus_Action),
+        commande("OptionsZoomMoins", Menu_OptZoomMoins, "Ctrl+-", &W::_OptionsZoomMoins_Action),
+        commande("OptionsZoomNormal", Menu_OptZoomNormal, "Ctrl+0", &W::_OptionsZoomNormal_Action),
+        separateur(),
+        liste("Zoom", {textePasZoom<100>, textePasZoom<150>, textePasZoom<200>, textePasZoom<250>, textePasZoom<300>},
+              &W::_Zoom_Action),
+        finSousMenu(),
         separateur(),
         cochable("OptionsControle", Menu_OptControle, "Ctrl+J", &W::_OptionsControle_Action),
         commande("OptionsVoirComb", Menu_OptVoirComb, "Ctrl+U", &W::_OptionsVoirComb_Action),
@@ -145,17 +161,19 @@ void WinMain::AddMenuHandlers()
 
     QMenu* menuCourant = nullptr;
     QMenu* dansMenu = nullptr;  // the submenu being filled, or the menu
-    auto ajouter = [this, &dansMenu](const char* nom, const QString& texte, const QKeySequence& raccourci,
+    auto ajouter = [this, &dansMenu](const char* nom, const QString& texte, const QList<QKeySequence>& raccourci,
                                      QAction::MenuRole role) {
         QAction* a = dansMenu->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
-        a->setShortcut(raccourci);
+        a->setShortcuts(raccourci);
         a->setMenuRole(role);
         itemsMenu[QString::fromLatin1(nom)].append(a);
         return a;
     };
     for (const EntreeMenu& e : Entrees()) {
-        const QKeySequence raccourci = e.raccourci ? QKeySequence(QString::fromLatin1(e.raccourci)) : QKeySequence();
+        // An item may have more than one shortcut, separated by "; ".
+        const QList<QKeySequence> raccourci = e.raccourci ? QKeySequence::listFromString(QString::fromLatin1(e.raccourci))
+                                                          : QList<QKeySequence>();
         switch (e.genre) {
         case EntreeMenu::Menu:
             menuCourant = dansMenu = Menubar1->addMenu(e.texte(QString()));
@@ -192,7 +210,7 @@ void WinMain::AddMenuHandlers()
         }
         case EntreeMenu::Liste:
             for (int i = 0; i < static_cast<int>(e.textes.size()) && e.textes[i]; ++i) {
-                QAction* a = ajouter(e.nom, e.textes[i](QString()), QKeySequence(), QAction::NoRole);
+                QAction* a = ajouter(e.nom, e.textes[i](QString()), {}, QAction::NoRole);
                 a->setCheckable(true);
                 connect(a, &QAction::triggered, this,
                         [this, action = e.actionListe, index = e.premier + i]() { (this->*action)(index); });
@@ -250,6 +268,7 @@ void WinMain::CocherOptions()
         sfx->setChecked(Sfx);
     if (QAction* controle = OptionsControle())
         controle->setChecked(App::instance()->WinCtrlOpen);
+    CocherZoom();
 }
 
 void WinMain::MajMenuOptions()

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPoint>
 #include <QTest>
+#include <QtMath>
 
 #include <array>
 #include <memory>
@@ -126,17 +127,34 @@ public:
         return QPoint(Geometrie::XColonne(c), Geometrie::YEssai(k < 0 ? w->NoCoup : k));
     }
 
-    // One click cycle: press, move through the points, release at the last one.
+    // The board at zoom (1 for 100 %) with its buffer made at zoom times ratio, as on a
+    // screen of that device pixel ratio. The mouse helpers then click where the board
+    // points are shown.
+    void zoomer(qreal zoom, qreal ratio)
+    {
+        w->CanvPlateau->setZoom(zoom);
+        w->CanvPlateau->AdapterRatio(zoom * ratio);
+        w->CanvPlateau->RafraichBuffer(true);
+    }
+    // The canvas pixel that shows board point p: the middle of the zoomed pixel.
+    QPoint ecran(QPoint p) const
+    {
+        const qreal z = w->CanvPlateau->zoom();
+        return QPoint(qFloor(p.x() * z + z / 2), qFloor(p.y() * z + z / 2));
+    }
+
+    // One click cycle: press, move through the points, release at the last one. The
+    // points are board points.
     void glisser(QPoint de, const QList<QPoint>& chemin, Qt::KeyboardModifiers m = Qt::NoModifier,
                  Qt::MouseButton bouton = Qt::LeftButton)
     {
-        QTest::mousePress(w->CanvPlateau, bouton, m, de);
+        QTest::mousePress(w->CanvPlateau, bouton, m, ecran(de));
         QPoint dernier = de;
         for (const QPoint& p : chemin) {
-            QTest::mouseMove(w->CanvPlateau, p);
+            QTest::mouseMove(w->CanvPlateau, ecran(p));
             dernier = p;
         }
-        QTest::mouseRelease(w->CanvPlateau, bouton, m, dernier);
+        QTest::mouseRelease(w->CanvPlateau, bouton, m, ecran(dernier));
     }
     void glisser(QPoint de, QPoint a, Qt::KeyboardModifiers m = Qt::NoModifier)
     {

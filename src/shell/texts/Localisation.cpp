@@ -831,6 +831,36 @@ QString Acc_ControleVide(const QString& langue)
     return texte("Localisation.Acc_ControleVide", QStringLiteral("Aucune rangée en cours"), langue);
 }
 
+QString Menu_OptZoom(const QString& langue)
+{
+    //% "Taille du plateau"
+    return texte("Localisation.Menu_OptZoom", QStringLiteral("Taille du plateau"), langue);
+}
+
+QString Menu_OptZoomPlus(const QString& langue)
+{
+    //% "Agrandir"
+    return texte("Localisation.Menu_OptZoomPlus", QStringLiteral("Agrandir"), langue);
+}
+
+QString Menu_OptZoomMoins(const QString& langue)
+{
+    //% "Réduire"
+    return texte("Localisation.Menu_OptZoomMoins", QStringLiteral("Réduire"), langue);
+}
+
+QString Menu_OptZoomNormal(const QString& langue)
+{
+    //% "Taille normale"
+    return texte("Localisation.Menu_OptZoomNormal", QStringLiteral("Taille normale"), langue);
+}
+
+QString Menu_OptZoomPas(const QString& langue)
+{
+    //% "¿% %"
+    return texte("Localisation.Menu_OptZoomPas", QStringLiteral("¿%\u00A0%"), langue);
+}
+
 // The codes still possible, the end of a game in words and the statistics window.
 
 QString Menu_OptStats(const QString& langue)

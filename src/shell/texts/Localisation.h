@@ -135,6 +135,12 @@ QString Acc_Perdu(const QString& langue = QString());
 QString Acc_Abandon(const QString& langue = QString());
 QString Acc_Controle(const QString& langue = QString());
 QString Acc_ControleVide(const QString& langue = QString());
+// The board's size: its submenu, the commands and the steps ("¿%" is the percentage).
+QString Menu_OptZoom(const QString& langue = QString());
+QString Menu_OptZoomPlus(const QString& langue = QString());
+QString Menu_OptZoomMoins(const QString& langue = QString());
+QString Menu_OptZoomNormal(const QString& langue = QString());
+QString Menu_OptZoomPas(const QString& langue = QString());
 
 // The codes still possible, the end of a game in words and the statistics window.
 QString Menu_OptStats(const QString& langue = QString());
