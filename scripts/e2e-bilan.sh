@@ -30,8 +30,6 @@ trap cleanup EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
 demarrer_xvfb
 
-shot() { [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
-fail() { echo "FAIL: $*"; shot failure; exit 1; }
 
 MAIN=""
 # A runtime folder of its own: the program keeps one game per user, and a copy already

@@ -26,8 +26,6 @@ trap cleanup EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
 demarrer_xvfb
 
-shot() { [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
-fail() { echo "FAIL: $*"; shot failure; exit 1; }
 
 mkdir -p "$WORK/config"
 XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/app.log" 2>&1 &

@@ -46,20 +46,11 @@ mkdir -p "$TMPDIR"
 export QT_QPA_PLATFORM=xcb
 PREFS="$HOME/.config/Pioncode Prefs.txt"
 
-shot() { [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
-fail() { echo "FAIL: $*"; shot failure; exit 1; }
 
 launch() {
     "$BIN" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
     PIDS+=("$APP_PID")
-}
-wait_end() {
-    local pid="$1"
-    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && fail "the program $pid did not end"
-    STATUS=0
-    wait "$pid" || STATUS=$?
 }
 main_window() {
     MAIN_WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pioncode$' | head -1) || fail "no main window"

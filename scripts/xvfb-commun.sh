@@ -2,6 +2,8 @@
 # Sourced by the end-to-end scripts. demarrer_xvfb starts Xvfb on a display it picks
 # itself (-displayfd), or on $E2E_DISPLAY (":N" or "N") when set, waits until it accepts
 # clients and exports DISPLAY; XVFB_PID names the server. $WORK must be a scratch folder.
+# shot NAME keeps a screenshot in $SHOTS when set; fail says why and ends the script;
+# wait_end PID waits for the program to end and leaves its status in STATUS.
 demarrer_xvfb() {
     local numero="${E2E_DISPLAY:-}"
     Xvfb ${numero:+":${numero#:}"} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
@@ -13,4 +15,14 @@ demarrer_xvfb() {
     export DISPLAY
     for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; exit 1; }
+}
+
+shot() { [ -n "${SHOTS:-}" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
+fail() { echo "FAIL: $*"; shot failure; exit 1; }
+wait_end() {
+    local pid="$1"
+    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "the program $pid did not end"
+    STATUS=0
+    wait "$pid" || STATUS=$?
 }
