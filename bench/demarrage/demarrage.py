@@ -73,8 +73,11 @@ def une_mesure(commande, env, dossier, reprise, peinture_apres):
 
 def un_ensemble(args, dossier, pioncode, plancher, shim, reprise, echelle, zoom):
     """Interleaved runs of Pioncode and the floor at one scale; the medians' ratios."""
+    # A runtime folder of its own: a game the user is playing meanwhile is not met.
+    runtime = os.path.join(dossier, "run")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
     env = dict(os.environ, DISPLAY=args.display, LD_PRELOAD=shim, QT_QPA_PLATFORM="xcb",
-               HOME=dossier, LANG="fr_FR.UTF-8")
+               HOME=dossier, LANG="fr_FR.UTF-8", XDG_RUNTIME_DIR=runtime)
     env.pop("WAYLAND_DISPLAY", None)
     env_plancher = dict(env, QT_SCALE_FACTOR=f"{echelle:g}")
     # A zoom step is the board's own: the screen stays at 100 %.

@@ -59,25 +59,53 @@ DragCanvas::~DragCanvas() = default;
 
 void DragCanvas::setBackdrop(const QImage& backdrop, const QImage& backdrop2x)
 {
-    mBackdrop = backdrop.isNull() ? QImage() : backdrop.convertToFormat(FormatBuffer);
-    mBackdrop2x = backdrop2x.isNull() || mBackdrop.isNull() || backdrop2x.size() != 2 * mBackdrop.size()
-                      ? QImage()
-                      : backdrop2x.convertToFormat(FormatBuffer);
-    if (!mBackdrop2x.isNull())
-        mBackdrop2x.setDevicePixelRatio(2.0);
+    setBackdrop(SourceFond([backdrop] { return backdrop; }), SourceFond([backdrop2x] { return backdrop2x; }));
+    // Both given: the fine one is checked against the other at once.
+    this->backdrop();
+}
+
+void DragCanvas::setBackdrop(SourceFond backdrop, SourceFond backdrop2x)
+{
+    mBackdrop = QImage();
+    mBackdrop2x = QImage();
+    mSourceFond = std::move(backdrop);
+    mSourceFond2x = std::move(backdrop2x);
     mFondAuRatio = QImage();
+}
+
+const QImage& DragCanvas::backdrop() const
+{
+    if (mSourceFond) {
+        const QImage lu = mSourceFond();
+        mBackdrop = lu.isNull() ? QImage() : lu.convertToFormat(FormatBuffer);
+        mSourceFond = nullptr;
+    }
+    return mBackdrop;
 }
 
 const QImage& DragCanvas::fondAuRatio()
 {
     const qreal ratio = ratioBuffer();
-    if (ratio <= 1.0 || mBackdrop.isNull())
-        return mBackdrop;
+    if (ratio > 1.0 && mSourceFond2x) {
+        // The fine version fits when it is twice the board's size (or twice the 1x
+        // picture's, when that one is read already).
+        const QImage lu = mSourceFond2x();
+        mSourceFond2x = nullptr;
+        const QSize attendue = 2 * (mSourceFond ? tailleLogique() : mBackdrop.size());
+        if (!lu.isNull() && lu.size() == attendue && !(mSourceFond == nullptr && mBackdrop.isNull())) {
+            mBackdrop2x = lu.convertToFormat(FormatBuffer);
+            mBackdrop2x.setDevicePixelRatio(2.0);
+        }
+    }
+    if (ratio <= 1.0)
+        return backdrop();
     if (ratio == 2.0 && !mBackdrop2x.isNull())
         return mBackdrop2x;
+    const QImage& source = mBackdrop2x.isNull() ? backdrop() : mBackdrop2x;
+    if (source.isNull())
+        return source;
     // Other ratios: the finest background, scaled smoothly once, not at every frame.
     if (mFondAuRatio.isNull() || mFondAuRatio.devicePixelRatio() != ratio) {
-        const QImage& source = mBackdrop2x.isNull() ? mBackdrop : mBackdrop2x;
         const QSize logique = source.deviceIndependentSize().toSize();
         mFondAuRatio = source.scaled(qCeil(logique.width() * ratio), qCeil(logique.height() * ratio),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QMouseEvent;
@@ -64,7 +65,12 @@ public:
     // version (twice the resolution) for screens above 100 %. Without one the buffer is
     // cleared to white.
     void setBackdrop(const QImage& backdrop, const QImage& backdrop2x = QImage());
-    const QImage& backdrop() const { return mBackdrop; }
+    // The same, each version read only when the buffer's scale first needs it: a board
+    // drawn at twice the size never decodes the 1x picture, nor a 100 % one the fine one.
+    using SourceFond = std::function<QImage()>;
+    void setBackdrop(SourceFond backdrop, SourceFond backdrop2x);
+    // The 1x background (read now if it was left for later).
+    const QImage& backdrop() const;
 
     // The scale the buffer is made at: the zoom times the screen's device pixel ratio.
     qreal ratioBuffer() const { return mBuffer.isNull() ? 1.0 : mBuffer.devicePixelRatio(); }
@@ -226,8 +232,11 @@ private:
     void mettreEnDernier(qsizetype n);
 
     qreal mZoom = 1.0;
-    QImage mBackdrop;
+    // The background's versions, and what reads each one still unread.
+    mutable QImage mBackdrop;
+    mutable SourceFond mSourceFond;
     QImage mBackdrop2x;
+    SourceFond mSourceFond2x;
     QImage mFondAuRatio;
     // True from a mouse-down that asked for the rest of the click to its mouse-up.
     bool mSuiviSouris = false;
