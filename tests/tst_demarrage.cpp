@@ -134,6 +134,10 @@ void TestDemarrage::leDemarrageCommenceUnePartieEtRendLaMain()
         QVERIFY(w->Combinaison[c] >= 0);
     QCOMPARE((**plateforme).boites, QStringList());
     QCOMPARE((**plateforme).beeps, 0);
+    // The window's icon follows the board's first paint.
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_VERIFY(!w->windowIcon().availableSizes().isEmpty());
+    QVERIFY(w->windowIcon().availableSizes().contains(QSize(128, 128)));
 }
 
 void TestDemarrage::leDemarrageUtiliseLeDossierDePreferencesDuSysteme()

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 using IdSprite::Capot;
@@ -505,6 +506,9 @@ void DragCanvas::paintEvent(QPaintEvent* event)
     // The ring is drawn in board coordinates, at the zoom.
     g.scale(mZoom, mZoom);
     dessinerFocus(g);
+    if (apresPremierePeinture) {
+        QMetaObject::invokeMethod(this, std::exchange(apresPremierePeinture, nullptr), Qt::QueuedConnection);
+    }
 }
 
 void DragCanvas::mousePressEvent(QMouseEvent* event)

@@ -177,6 +177,10 @@ public:
     // Those places, in the widget's coordinates: what the redraw shows on the screen.
     QRegion regionRedessinee() const;
 
+    // Called once, from the event loop, after the canvas was first painted: work a
+    // launch need not do before the board is on the screen waits for it.
+    std::function<void()> apresPremierePeinture;
+
     // Something a player sees may have changed: once the event loop turns, assistive
     // technology is told what did (board/PlateauAccessible.h). Nothing happens while no
     // assistive technology listens. Every redraw and move of the focus ring calls it.
