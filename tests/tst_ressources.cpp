@@ -28,6 +28,7 @@ private Q_SLOTS:
     void cleanup();
 
     void uneImageAbsenteEstReessayeeUnSonNon();
+    void lesImagesLuesDAvanceSontCellesDuDossier();
     void uneRessourceManquanteOuIllisibleEstSignalee_data();
     void uneRessourceManquanteOuIllisibleEstSignalee();
     void chaqueImageALaBonneTaille_data();
@@ -87,6 +88,31 @@ void TestRessources::cleanup()
     Ressources::setFinesToujours(false);
     Ressources::setDossier(DossierTest);
     plateforme.reset();
+}
+
+// Runs second, before anything of this process has loaded the cheating picture or the
+// about window's logo: read on another thread, they are the pictures of the folder, and
+// the fine version is found from the 1x one as for a picture read on demand.
+void TestRessources::lesImagesLuesDAvanceSontCellesDuDossier()
+{
+    const QDir dossier(DossierTest);
+    Ressources::Precharger({QStringLiteral("ImgTriche"), QStringLiteral("ImgTricheMasque"), QStringLiteral("Absente")},
+                           {QStringLiteral("ImgTriche")});
+    QVERIFY(Ressources::PrechargementEnCours());
+    // A second call while the first is pending adds nothing.
+    Ressources::Precharger({QStringLiteral("ToolLogo")}, {});
+
+    const QImage& triche = Ressources::ImgTriche();
+    QVERIFY(!Ressources::PrechargementEnCours());
+    QCOMPARE(triche, QImage(dossier.filePath(QStringLiteral("ImgTriche.png"))));
+    QCOMPARE(Ressources::ImgTricheMasque(), QImage(dossier.filePath(QStringLiteral("ImgTricheMasque.png"))));
+    QCOMPARE(&Ressources::ImgTriche(), &triche);
+    const QImage& fine = Ressources::AuRatio(triche, 2.0);
+    QCOMPARE(fine.devicePixelRatio(), 2.0);
+    QCOMPARE(fine, QImage(dossier.filePath(QStringLiteral("ImgTriche@2x.png"))));
+    // What was not read ahead is read when asked for.
+    QVERIFY(!Ressources::ToolLogo().isNull());
+    QVERIFY(Ressources::ImageNommee(QStringLiteral("Absente")).isNull());
 }
 
 void TestRessources::uneImageAbsenteEstReessayeeUnSonNon()

@@ -107,6 +107,8 @@ void WinMain::Event_Open()
     TricheTest = false;
 
     CanvPlateau_Open();
+    // The board's pictures are decoded on another thread while the menus are made.
+    PrechargerPlateau();
     // The icon's pictures are read once the board shows: the desktop takes it as well a
     // moment later, and the first paint comes sooner.
     CanvPlateau->apresPremierePeinture = [this] { setWindowIcon(Ressources::IconeApp()); };

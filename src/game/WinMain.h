@@ -252,6 +252,11 @@ public:
     // --- Skins: shell/Habillage.cpp ---
     // Puts the background of skin NoSkin under the board.
     void ChargerSkin();
+    // The picture name of a skin's background; empty for no skin.
+    static QString NomFond(qint16 skin);
+    // Starts reading the pictures of the board the resume file describes (its skin, pawn
+    // set and size, or the first launch's), while the window is being built.
+    void PrechargerPlateau() const;
 
     // --- Scoring: game/Scoring.cpp ---
     // Scores the current row; true when it could win at the level.

@@ -3,38 +3,81 @@
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
+#include "persistence/FormatPrefs.h"
 #include "shell/App.h"
+#include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/Son.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 constexpr int NbFonds = 5;  // highest skin number
+// A resume file larger than this is not looked at ahead of its reading.
+constexpr qint64 LectureMax = 64 * 1024;
+}
+
+QString WinMain::NomFond(qint16 skin)
+{
+    switch (skin) {
+    case 0: return QStringLiteral("FondDefaut");
+    case 1: return QStringLiteral("FondChene");
+    case 2: return QStringLiteral("FondErable");
+    case 3: return QStringLiteral("FondTeck");
+    case 4: return QStringLiteral("FondRadial");
+    case 5: return QStringLiteral("FondRecycle");
+    default: return QString();
+    }
 }
 
 void WinMain::ChargerSkin()
 {
-    // The skin's background and its fine version for screens above 100 %, each read
-    // when the board is first drawn at a scale that needs it.
-    auto fond = [this](const QString& nom) {
-        CanvPlateau->setBackdrop(DragCanvas::SourceFond([nom] { return Ressources::ImageNommee(nom); }),
-                                 DragCanvas::SourceFond([nom] { return Ressources::ImageNommee2x(nom); }));
-    };
-    switch (NoSkin) {
-    case 0: fond(QStringLiteral("FondDefaut")); break;
-    case 1: fond(QStringLiteral("FondChene")); break;
-    case 2: fond(QStringLiteral("FondErable")); break;
-    case 3: fond(QStringLiteral("FondTeck")); break;
-    case 4: fond(QStringLiteral("FondRadial")); break;
-    case 5: fond(QStringLiteral("FondRecycle")); break;
-    default:
+    const QString nom = NomFond(NoSkin);
+    if (nom.isEmpty()) {
         platform().beep();
         Fncts::Rapport(QStringLiteral("Error ! Please contact the authors.\nChargerSkin, Which Skin ?\nNoSkin = %1\nNbFonds = %2")
                            .arg(NoSkin)
                            .arg(NbFonds));
-        break;
+        return;
     }
+    // The skin's background and its fine version for screens above 100 %, each read
+    // when the board is first drawn at a scale that needs it.
+    CanvPlateau->setBackdrop(DragCanvas::SourceFond([nom] { return Ressources::ImageNommee(nom); }),
+                             DragCanvas::SourceFond([nom] { return Ressources::ImageNommee2x(nom); }));
+}
+
+void WinMain::PrechargerPlateau() const
+{
+    qint16 skin = NoSkin;
+    qint16 pion = NoPawn;
+    qint16 trous = NbTrous;
+    qint16 zoom = Zoom;
+    QFile fichier(QDir(App::instance()->DossierPrefSysteme).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)));
+    if (fichier.size() <= LectureMax && fichier.open(QIODevice::ReadOnly)) {
+        const FormatPrefs::Lecture l = FormatPrefs::Lire(fichier.readAll());
+        skin = l.NoSkin.value_or(skin);
+        pion = l.NoPawn.value_or(pion);
+        trous = l.NbTrous.value_or(trous);
+        zoom = l.Zoom.value_or(zoom);
+    }
+    // What every board shows, its pawns and the drop zone of its size.
+    QStringList noms{QStringLiteral("Capot"), QStringLiteral("CapotMasque"), QStringLiteral("BoutonOk"),
+                     QStringLiteral("BoutonOkMasque"), QStringLiteral("BoutonEff"), QStringLiteral("BoutonEffMasque"),
+                     QStringLiteral("DropZoneCheck"), QStringLiteral("DropZoneCheckMasque"), QStringLiteral("TrouPion"),
+                     QStringLiteral("TrouPionMasque"), QStringLiteral("TrouFiche"), QStringLiteral("TrouFicheMasque"),
+                     QStringLiteral("Fiches"), QStringLiteral("FicheMasque"), QStringLiteral("IconApp_128")};
+    noms << (trous == 6 ? QStringLiteral("DropZone6") : QStringLiteral("DropZone4"))
+         << (trous == 6 ? QStringLiteral("DropZoneMasque6") : QStringLiteral("DropZoneMasque4"))
+         << (pion == 0 ? QStringLiteral("Pions1") : QStringLiteral("Pions2"))
+         << (pion == 0 ? QStringLiteral("PionMasque1") : QStringLiteral("PionMasque2"));
+    // The background at the one scale it is drawn at.
+    const bool fines = Ressources::FinesUtiles() || zoom > 100;
+    QStringList nomsFins = fines ? noms : QStringList();
+    (fines ? nomsFins : noms) << NomFond(skin);
+    Ressources::Precharger(noms, nomsFins);
 }
 
 void App::DefVolSon()

@@ -16,6 +16,7 @@
 #include <QtMath>
 
 #include <cstdio>
+#include <future>
 #include <map>
 #include <memory>
 #include <utility>
@@ -56,6 +57,39 @@ QString cheminDans(const QString& nom, const char* extension)
     if (dossier.isEmpty())
         return QString();
     return QDir(dossier).filePath(nom + QLatin1String(extension));
+}
+
+bool dejaLue(const QString& nom)
+{
+    const auto trouvee = images().find(nom);
+    return trouvee != images().end() && !trouvee->second.isNull();
+}
+
+// A picture to read: the name it is kept under, its file and the reader's format.
+struct ALire {
+    QString nom;
+    QString chemin;
+    const char* format;
+    bool fine;
+};
+
+// The pictures read ahead on another thread (Precharger), not yet taken.
+std::future<QList<std::pair<QString, QImage>>>& prechargement()
+{
+    static std::future<QList<std::pair<QString, QImage>>> lues;
+    return lues;
+}
+
+// The file of a fine picture: PNG, or JPEG for the photographic ones (the board
+// backgrounds); empty when there is none.
+std::pair<QString, const char*> fichierFin(const QString& nomFin)
+{
+    for (const auto& [extension, format] : {std::pair{".png", "PNG"}, std::pair{".jpg", "JPEG"}}) {
+        const QString chemin = cheminDans(nomFin, extension);
+        if (!chemin.isEmpty() && QFileInfo::exists(chemin))
+            return {chemin, format};
+    }
+    return {QString(), nullptr};
 }
 }
 
@@ -146,8 +180,64 @@ QStringList NomsSons()
     return {QStringLiteral("Aaah_decuC"), QStringLiteral("Beep3"), QStringLiteral("Bravo"), QStringLiteral("Buzzer"), QStringLiteral("Diapo"), QStringLiteral("Enterprise_3"), QStringLiteral("Enterprise_4"), QStringLiteral("Glass"), QStringLiteral("Good_Bad"), QStringLiteral("He"), QStringLiteral("Pong2003"), QStringLiteral("Pouet"), QStringLiteral("RadioBeep_t"), QStringLiteral("Tic"), QStringLiteral("Toiiing"), QStringLiteral("Whit"), QStringLiteral("WindUp"), QStringLiteral("Zoum")};
 }
 
+namespace {
+// Takes what was read ahead, once the reading is over, before a picture is looked for.
+void recevoirPrechargement(const QString& nom)
+{
+    auto& lues = prechargement();
+    if (!lues.valid() || dejaLue(nom))
+        return;
+    const auto recues = lues.get();
+    for (const auto& [cle, image] : recues) {
+        QImage& gardee = images()[cle];
+        if (gardee.isNull() && !image.isNull()) {
+            gardee = image;
+            if (!cle.endsWith(QLatin1String("@2x")))
+                nomsParCle().insert(gardee.cacheKey(), cle);
+        }
+    }
+}
+}
+
+void Precharger(const QStringList& noms, const QStringList& nomsFins)
+{
+    if (prechargement().valid())
+        return;
+    // The files are found here; the other thread only decodes.
+    QList<ALire> aLire;
+    for (const QString& nom : noms) {
+        const QString chemin = cheminDans(nom, ".png");
+        if (!dejaLue(nom) && !chemin.isEmpty())
+            aLire.append(ALire{nom, chemin, "PNG", false});
+    }
+    for (const QString& nom : nomsFins) {
+        const QString nomFin = nom + QLatin1String("@2x");
+        const auto [chemin, format] = fichierFin(nomFin);
+        if (!dejaLue(nomFin) && !chemin.isEmpty())
+            aLire.append(ALire{nomFin, chemin, format, true});
+    }
+    if (aLire.isEmpty())
+        return;
+    prechargement() = std::async(std::launch::async, [aLire] {
+        QList<std::pair<QString, QImage>> lues;
+        for (const ALire& a : aLire) {
+            QImage image;
+            if (image.load(a.chemin, a.format) && a.fine)
+                image.setDevicePixelRatio(2.0);
+            lues.append({a.nom, image});
+        }
+        return lues;
+    });
+}
+
+bool PrechargementEnCours()
+{
+    return prechargement().valid();
+}
+
 const QImage& ImageNommee(const QString& nom)
 {
+    recevoirPrechargement(nom);
     QImage& image = images()[nom];
     if (image.isNull()) {
         const QString chemin = cheminDans(nom, ".png");
@@ -160,16 +250,12 @@ const QImage& ImageNommee(const QString& nom)
 const QImage& ImageNommee2x(const QString& nom)
 {
     const QString nomFin = nom + QLatin1String("@2x");
+    recevoirPrechargement(nomFin);
     QImage& image = images()[nomFin];
     if (image.isNull()) {
-        // PNG, or JPEG for the photographic ones (the board backgrounds).
-        for (const auto& [extension, format] : {std::pair{".png", "PNG"}, std::pair{".jpg", "JPEG"}}) {
-            const QString chemin = cheminDans(nomFin, extension);
-            if (!chemin.isEmpty() && QFileInfo::exists(chemin) && image.load(chemin, format)) {
-                image.setDevicePixelRatio(2.0);
-                break;
-            }
-        }
+        const auto [chemin, format] = fichierFin(nomFin);
+        if (!chemin.isEmpty() && image.load(chemin, format))
+            image.setDevicePixelRatio(2.0);
     }
     return image;
 }

@@ -36,6 +36,13 @@ QStringList NomsSons();
 
 // The picture or sound of that name.
 const QImage& ImageNommee(const QString& nom);
+
+// Starts reading these pictures (noms) and the fine versions of those (nomsFins) on a
+// thread of their own while start-up goes on; the accessors take them from there when
+// first asked, waiting for the reading if it is not over. Once only, at start-up.
+void Precharger(const QStringList& noms, const QStringList& nomsFins);
+// Pictures read ahead and not yet taken.
+bool PrechargementEnCours();
 Son& SonNomme(const QString& nom);
 
 // Every picture is also drawn at twice the resolution, for screens above 100 %: the
