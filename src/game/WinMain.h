@@ -162,7 +162,7 @@ public:
     bool _OptionsZoomNormal_Action();
     QAction* ZoomPas(int index) const { return ItemMenu(QStringLiteral("Zoom"), index); }
     // The key-down event: Return validates, Backspace and Delete clear (or copy with a
-    // modifier); the arrows, digits and Space play on the current row (shell/Clavier.cpp).
+    // modifier); the arrows, digits and Space play on the current row (shell/ClavierJeu.cpp).
     // codeNatif is the platform's scan code, which tells where a digit key lies.
     bool Event_KeyDown(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif = 0);
     // Keys that compose the row, typed while the board was busy; they play, in order, as
@@ -328,7 +328,7 @@ private:
     bool rejeuPrevu = false;
     void rejouerTouchesEnAvance();
 
-    // --- shell/Clavier.cpp ---
+    // --- shell/ClavierJeu.cpp ---
     // The keys that play on the current row; false for any other key.
     bool ToucheDeLaLigne(int touche, Qt::KeyboardModifiers modificateurs, quint32 codeNatif);
     // Drops the pick-area pawn of the colour in play at this rank into column colonne.
