@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>

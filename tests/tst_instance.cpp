@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <csignal>
@@ -22,6 +24,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -172,6 +175,7 @@ private Q_SLOTS:
     void ceQueLEnvoiTrouveEstDit();
     void fermerNEnlevePasUneSocketQuiAPrisLaPlace();
     void lesSocketsNeBloquentPasEtNePassentPasAuxProgrammesLances();
+    void sansDescripteurLibreLeJeuAttendSansTournerEnRond();
 
 private:
     QString chemin(const QString& nom) const { return QDir::cleanPath(dossier->filePath(nom)); }
@@ -451,6 +455,44 @@ void TestInstance::lesSocketsNeBloquentPasEtNePassentPasAuxProgrammesLances()
         QVERIFY2(::fcntl(fd, F_GETFD) & FD_CLOEXEC, qPrintable(QString::number(fd)));
         QVERIFY2(::fcntl(fd, F_GETFL) & O_NONBLOCK, qPrintable(QString::number(fd)));
     }
+    ::close(client);
+}
+
+void TestInstance::sansDescripteurLibreLeJeuAttendSansTournerEnRond()
+{
+    QCOMPARE(jeu->TransmettreOuEcouter({}), false);
+    // A launch has sent its whole message; then the process has no descriptor left.
+    const int client = connecter(nom);
+    QVERIFY(client >= 0);
+    QVERIFY(envoyerTout(client, InstanceUnique::Encoder({QStringLiteral("/a.pioncode")})));
+    const int libre = ::dup(0);
+    QVERIFY(libre >= 0);
+    ::close(libre);
+    rlimit avant{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &avant), 0);
+    rlimit serre = avant;
+    serre.rlim_cur = static_cast<rlim_t>(libre);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &serre), 0);
+
+    // The connection cannot be taken: the game waits for better times without burning
+    // the processor meanwhile.
+    const auto cpu = [] {
+        rusage r{};
+        ::getrusage(RUSAGE_SELF, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+    };
+    const long debut = cpu();
+    QEventLoop boucle;
+    QTimer::singleShot(600, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    const long consomme = cpu() - debut;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &avant), 0);
+    QCOMPARE(recus, QList<QStringList>());
+    QVERIFY2(consomme < 150, qPrintable(QStringLiteral("%1 ms of processor in 600 ms").arg(consomme)));
+
+    // Descriptors again: the launch is served.
+    QTRY_COMPARE(recus, QList<QStringList>{{QStringLiteral("/a.pioncode")}});
+    QCOMPARE(lireJusquALaFin(client, 5000), QByteArray("ok\n"));
     ::close(client);
 }
 

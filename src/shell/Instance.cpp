@@ -32,6 +32,8 @@ constexpr int InactiviteMaxMs = 5000;
 constexpr qsizetype LectureMax = 256 * 1024;
 // While the running game's queue of connections is full, a launch tries again this often.
 constexpr int PauseConnexionMs = 10;
+// After a connection that could not be taken (no descriptor left), the next try waits this long.
+constexpr int RepriseAcceptMs = 100;
 // An answer longer than this is no answer of ours.
 constexpr qsizetype ReponseMax = 64;
 
@@ -329,7 +331,16 @@ void InstanceUnique::nouvelleConnexion()
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return;  // none left
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors or memory: the pending launch waits a little rather
+                // than the loop spinning on it.
+                attente->setEnabled(false);
+                QTimer::singleShot(RepriseAcceptMs, attente, [this, notifieur = attente] {
+                    if (attente == notifieur)  // still listening
+                        notifieur->setEnabled(true);
+                });
+            }
+            return;
         }
         auto* connexion = new Connexion(fd, this);
         connexions.append(connexion);
