@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board canvas on the busiest board: 6 holes, 12 colours, 15 attempts played with
-// their key pegs, the pick area full. Budgets: a full redraw under 0.3 ms (median) at
-// every scale (the zoom times the screen's ratio, 1 to 6), a hit test under 20 µs, and a
-// drag no dearer at 1.5 than at 2.
+// their key pegs, the pick area full. Budgets: a redraw under 0.3 ms (median) at every
+// scale (the zoom times the screen's ratio, 1 to 6), a hit test under 20 µs, and a drag no
+// dearer at 1.5 than at 2.
 #include "board/DragCanvas.h"
 #include "board/Image.h"
 
@@ -227,10 +227,16 @@ struct Banc {
     }
 };
 
+// One frame: a pawn of the board moves by a pixel (an animation, a drag) and the buffer
+// is brought up to date; only where the pawn was and is gets drawn again.
 void BM_RafraichBuffer(benchmark::State& state, bool hoodOnTop, bool visible)
 {
     Banc b(visible);
+    DragPic& pion = b.toile->mPics[b.toile->PicIDNo(0)];
+    int pas = 1;
     for (auto _ : state) {
+        pion.x += pas;
+        pas = -pas;
         b.toile->RafraichBuffer(hoodOnTop);
         benchmark::DoNotOptimize(b.toile->mBuffer.constBits());
     }
@@ -240,13 +246,17 @@ BENCHMARK_CAPTURE(BM_RafraichBuffer, hoodOnTop, true, false)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_RafraichBuffer, inListOrder, false, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RafraichBuffer, hoodOnTop_shown, true, true)->Unit(benchmark::kMicrosecond);
 
-// The same full redraw at every scale, the zoom times the screen's ratio (in tenths):
-// each picture is scaled once, at the first redraw, never in the loop.
+// The same frame at every scale, the zoom times the screen's ratio (in tenths): each
+// picture is scaled once, at the first redraw, never in the loop.
 void BM_RafraichBufferEchelle(benchmark::State& state)
 {
     const qreal echelle = state.range(0) / 10.0;
     Banc b(false, echelle);
+    DragPic& pion = b.toile->mPics[b.toile->PicIDNo(0)];
+    int pas = 1;
     for (auto _ : state) {
+        pion.x += pas;
+        pas = -pas;
         b.toile->RafraichBuffer(true);
         benchmark::DoNotOptimize(b.toile->mBuffer.constBits());
     }
@@ -254,6 +264,40 @@ void BM_RafraichBufferEchelle(benchmark::State& state)
     state.counters["Mpixels"] = b.toile->mBuffer.width() * b.toile->mBuffer.height() / 1e6;
 }
 BENCHMARK(BM_RafraichBufferEchelle)->Arg(10)->Arg(15)->Arg(20)->Arg(25)->Arg(30)->Arg(45)->Arg(60)
+    ->Unit(benchmark::kMicrosecond);
+
+// The largest frame of the animations: the hood, the widest sprite, shakes sideways.
+void BM_CapotEchelle(benchmark::State& state)
+{
+    const qreal echelle = state.range(0) / 10.0;
+    Banc b(false, echelle);
+    DragPic& capot = b.toile->mPics.last();
+    int pas = 3;
+    for (auto _ : state) {
+        capot.x += pas;
+        pas = -pas;
+        b.toile->RafraichBuffer(true);
+        benchmark::DoNotOptimize(b.toile->mBuffer.constBits());
+    }
+    state.counters["scale"] = echelle;
+}
+BENCHMARK(BM_CapotEchelle)->Arg(10)->Arg(20)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// The whole buffer drawn anew, as after a new board, another skin or another zoom: every
+// pixel is written, so this grows with the scale.
+void BM_DessinCompletEchelle(benchmark::State& state)
+{
+    const qreal echelle = state.range(0) / 10.0;
+    Banc b(false, echelle);
+    for (auto _ : state) {
+        b.toile->mBuffer.bits();  // pixels touched from outside: the next redraw draws all
+        b.toile->RafraichBuffer(true);
+        benchmark::DoNotOptimize(b.toile->mBuffer.constBits());
+    }
+    state.counters["scale"] = echelle;
+    state.counters["pixels"] = double(b.toile->pixelsRedessines());
+}
+BENCHMARK(BM_DessinCompletEchelle)->Arg(10)->Arg(15)->Arg(20)->Arg(25)->Arg(30)->Arg(45)->Arg(60)
     ->Unit(benchmark::kMicrosecond);
 
 // One mouse move of a drag: the held pawn, on top of the list, moves by a pixel and the

@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts. demarrer_xvfb starts Xvfb on a display it picks
 # itself (-displayfd), or on $E2E_DISPLAY (":N" or "N") when set, waits until it accepts
-# clients and exports DISPLAY; XVFB_PID names the server. $WORK must be a scratch folder.
+# clients and exports DISPLAY; XVFB_PID names the server. $WORK must be a scratch folder;
+# $XVFB_ECRAN sets the screen (1024x768x24 unless set).
 # shot NAME keeps a screenshot in $SHOTS when set; fail says why and ends the script;
 # wait_end PID waits for the program to end and leaves its status in STATUS.
 demarrer_xvfb() {
     local numero="${E2E_DISPLAY:-}"
-    Xvfb ${numero:+":${numero#:}"} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb ${numero:+":${numero#:}"} -displayfd 3 -screen 0 "${XVFB_ECRAN:-1024x768x24}" -nolisten tcp \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done

@@ -139,6 +139,10 @@ void TestDemarrage::leDemarrageCommenceUnePartieEtRendLaMain()
     QCOMPARE((**plateforme).beeps, 0);
     // No check of the day is due: the network module stays where it is.
     QCOMPARE((**plateforme).clientsVersion, 0);
+    // The window's icon follows the board's first paint.
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_VERIFY(!w->windowIcon().availableSizes().isEmpty());
+    QVERIFY(w->windowIcon().availableSizes().contains(QSize(128, 128)));
 }
 
 void TestDemarrage::leDemarrageUtiliseLeDossierDePreferencesDuSysteme()

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <random>
 
 namespace {
 enum class Masque {
@@ -182,6 +183,10 @@ private Q_SLOTS:
     void unMasqueGrisMelangeLeLutinAuFond();
     void sansFondLeBufferEstEfface();
     void rafraichBufferMontreLaNouvelleImageSansAttendre();
+    void unRedessinNeDessineQueCeQuiAChange_data();
+    void unRedessinNeDessineQueCeQuiAChange();
+    void unRedessinPartielDonneLesPixelsDUnDessinComplet_data();
+    void unRedessinPartielDonneLesPixelsDUnDessinComplet();
 
     void prepareBufferSignaleLesBuffersInutilisables_data();
     void prepareBufferSignaleLesBuffersInutilisables();
@@ -754,6 +759,135 @@ void TestDragCanvas::lesEvenementsSourisArriventAuxEvent()
     souris(c, QEvent::MouseMove, QPoint(12, 13), Qt::NoButton, Qt::RightButton);
     souris(c, QEvent::MouseButtonRelease, QPoint(14, 15), Qt::RightButton, Qt::NoButton);
     QCOMPARE(c.appels, QStringList{"down 10,11"});
+}
+
+void TestDragCanvas::unRedessinNeDessineQueCeQuiAChange_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QRect>("redessine");
+
+    const QRect tout(0, 0, 60, 50);
+    // Three overlapping 10 x 10 sprites at (10, 10), (14, 12) and (40, 30): corners
+    // (5, 5), (9, 7) and (35, 25).
+    QTest::newRow("nothing changed: nothing drawn") << "rien" << QRect();
+    QTest::newRow("the top sprite moved by a pixel: its old and new places") << "bouger" << QRect(35, 25, 11, 10);
+    QTest::newRow("the first sprite brought to the top: its place only") << "dessus" << QRect(5, 5, 10, 10);
+    QTest::newRow("a sprite removed") << "retirer" << QRect(9, 7, 10, 10);
+    QTest::newRow("a sprite added") << "ajouter" << QRect(45, 5, 10, 10);
+    QTest::newRow("painted into a picture") << "peindre" << QRect(9, 7, 10, 10);
+    QTest::newRow("pixels written by someone else: everything") << "buffer" << tout;
+    QTest::newRow("a new background: everything") << "fond" << tout;
+}
+
+void TestDragCanvas::unRedessinNeDessineQueCeQuiAChange()
+{
+    QFETCH(QString, action);
+    QFETCH(QRect, redessine);
+
+    auto c = toile(60, 50);
+    c->setBackdrop(fond(60, 50));
+    remplir(*c, {Lutin{10, 10, 10, 10, 0, Masque::Gris128}, Lutin{10, 10, 14, 12, 1, Masque::Noir},
+                 Lutin{10, 10, 40, 30, 2, Masque::Noir}});
+    c->RafraichBuffer(false);
+    QCOMPARE(c->pixelsRedessines(), qint64(60 * 50));
+
+    if (action == QLatin1String("bouger"))
+        c->mPics[2].x += 1;
+    else if (action == QLatin1String("dessus"))
+        c->mPics.move(0, 2);
+    else if (action == QLatin1String("retirer"))
+        c->RemovePicture(1);
+    else if (action == QLatin1String("ajouter"))
+        remplir(*c, {Lutin{10, 10, 50, 10, 3, Masque::Noir}});
+    else if (action == QLatin1String("peindre"))
+        c->mPics[1].image.pictureDevice()->fill(Qt::green);
+    else if (action == QLatin1String("buffer"))
+        c->mBuffer.fill(Qt::black);
+    else if (action == QLatin1String("fond"))
+        c->setBackdrop(uni(60, 50, qRgb(1, 2, 3)));
+    c->RafraichBuffer(false);
+
+    QCOMPARE(c->pixelsRedessines(), qint64(redessine.width()) * redessine.height());
+    QCOMPARE(c->regionRedessinee(), QRegion(redessine));
+}
+
+void TestDragCanvas::unRedessinPartielDonneLesPixelsDUnDessinComplet_data()
+{
+    QTest::addColumn<double>("echelle");
+    QTest::addColumn<int>("graine");
+
+    QTest::newRow("100 %") << 1.0 << 1;
+    QTest::newRow("150 %") << 1.5 << 2;
+    QTest::newRow("200 %") << 2.0 << 3;
+    QTest::newRow("250 %") << 2.5 << 4;
+    QTest::newRow("450 %") << 4.5 << 5;
+}
+
+// Whatever happens to the sprites, the buffer drawn bit by bit is the buffer drawn anew.
+void TestDragCanvas::unRedessinPartielDonneLesPixelsDUnDessinComplet()
+{
+    QFETCH(double, echelle);
+    QFETCH(int, graine);
+
+    constexpr int W = 60;
+    constexpr int H = 50;
+    std::mt19937 hasard(static_cast<std::mt19937::result_type>(graine));
+    const auto tirer = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); };
+    const Masque masques[] = {Masque::Noir, Masque::Gris128, Masque::Aucun, Masque::UnPointNoir};
+    const auto lutinAuHasard = [&](int id) {
+        return Lutin{tirer(3, 14), tirer(8, 14), tirer(-4, W + 4), tirer(-4, H + 4), id, masques[tirer(0, 3)]};
+    };
+
+    auto c = toile(W, H);
+    c->setBackdrop(fond(W, H));
+    c->AdapterRatio(echelle);
+    for (int id = 0; id < 12; ++id)
+        remplir(*c, {lutinAuHasard(id)});
+    remplir(*c, {Lutin{20, 8, 30, 20, -12, Masque::Gris128}});  // the hood
+    c->RafraichBuffer(true);
+
+    qint64 dessines = 0;
+    int id = 100;
+    constexpr int Tours = 150;
+    for (int tour = 0; tour < Tours; ++tour) {
+        const int n = tirer(0, int(c->mPics.size()) - 1);
+        switch (tirer(0, 6)) {
+        case 0:
+        case 1:
+            c->mPics[n].x += tirer(-6, 6);
+            c->mPics[n].y += tirer(-6, 6);
+            break;
+        case 2:
+            c->BringToFront(qint16(n));
+            break;
+        case 3:
+            if (c->mPics.size() > 4)
+                c->RemovePicture(n);
+            break;
+        case 4:
+            remplir(*c, {lutinAuHasard(id++)});
+            break;
+        case 5:
+            c->mPics[n].image.pictureDevice()->fill(QColor::fromHsv(tirer(0, 359), 200, 200));
+            break;
+        default:
+            break;  // nothing changes
+        }
+        c->RafraichBuffer(tirer(0, 1) == 1);
+        dessines += c->pixelsRedessines();
+
+        auto neuve = toile(W, H);
+        neuve->setBackdrop(fond(W, H));
+        neuve->AdapterRatio(echelle);
+        for (const DragPic& p : std::as_const(c->mPics))
+            neuve->AddPicture(p.image, qint16(p.x), qint16(p.y), qint16(p.id));
+        neuve->RafraichBuffer(false);
+        if (c->mBuffer != neuve->mBuffer)
+            QFAIL(qPrintable(QStringLiteral("turn %1: the buffer differs from one drawn anew").arg(tour)));
+    }
+    // Most redraws were partial: the comparison did test them.
+    const qint64 tout = qint64(c->mBuffer.width()) * c->mBuffer.height();
+    QVERIFY2(dessines < tout * Tours / 2, qPrintable(QString::number(double(dessines) / tout / Tours)));
 }
 
 PIONCODE_TEST_MAIN(TestDragCanvas)

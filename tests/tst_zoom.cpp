@@ -21,7 +21,9 @@
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 QImage uni(int w, int h, QRgb couleur)
@@ -87,6 +89,7 @@ private Q_SLOTS:
 
     void unPasQuiNeTientPasALEcranNEstPasOffert();
     void lesCommandesVontDUnPasALAutre();
+    void unPlateauAgranditPrendLesImagesFinesSansChangerLaPartie();
     void leFichierDeRepriseGardeLeZoomMaisPasUnePartieEnregistree();
 
 private:
@@ -104,6 +107,8 @@ void TestZoom::init()
 void TestZoom::cleanup()
 {
     plateforme.reset();
+    Ressources::setFinesToujours(true);
+    Ressources::setZoomPlateau(1.0);
 }
 
 void TestZoom::leClicToucheLeMemeLutinATousLesZooms_data()
@@ -395,6 +400,48 @@ void TestZoom::leFichierDeRepriseGardeLeZoomMaisPasUnePartieEnregistree()
     QFile g(partie);
     QVERIFY(g.open(QIODevice::ReadOnly));
     QVERIFY(!g.readAll().contains("Zoom"));
+}
+
+// On a 100 % screen a board enlarged past 100 % is drawn from the fine artwork at once,
+// with the game as it stood: same sprites at the same places, nothing reported.
+void TestZoom::unPlateauAgranditPrendLesImagesFinesSansChangerLaPartie()
+{
+    Ressources::setFinesToujours(false);
+    WinMain w;
+    App::instance()->winMain = &w;
+    w.CanvPlateau_Open();
+    w.AddMenuHandlers();
+    if (!w.ZoomOffert(150))
+        QSKIP("the test screen is too small for 150 %");
+    for (int i = 0; i < 12; ++i)
+        w.CoulPions[i] = static_cast<qint16>(i);
+    Fncts::DrapMenu = false;
+    w.Initialisation(true, WinMain::InitTirage);
+    Fncts::DrapMenu = true;
+    const auto lutins = [&w] {
+        QList<std::tuple<qint32, qint32, qint32>> l;
+        for (const DragPic& p : std::as_const(w.CanvPlateau->mPics))
+            l << std::tuple{p.id, p.x, p.y};
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    const auto avecFines = [&w] {
+        int n = 0;
+        for (const DragPic& p : std::as_const(w.CanvPlateau->mPics))
+            n += p.image.hasFine() ? 1 : 0;
+        return n;
+    };
+    const auto avant = lutins();
+    const auto code = w.Combinaison;
+    QCOMPARE(avecFines(), 0);
+
+    w._OptionsZoomPlus_Action();
+    QCOMPARE(w.Zoom, qint16(150));
+    QCOMPARE(avecFines(), int(w.CanvPlateau->mPics.size()));
+    QCOMPARE(lutins(), avant);
+    QCOMPARE(w.Combinaison, code);
+    QVERIFY((*plateforme)->boites.isEmpty());
+    QVERIFY(Fncts::DrapMenu);
 }
 
 PIONCODE_TEST_MAIN(TestZoom)

@@ -9,7 +9,12 @@ resident memory 2 s after that paint. Pioncode and the floor (bench_plancher, a 
 Qt Widgets window with a menu bar and a 266 x 456 painted area) run in turn, A B A B,
 so both see the same load. Prints every run, the medians and their ratios.
 
+Each screen scale (QT_SCALE_FACTOR, both programs) and each zoom step of the board
+(Pioncode at that step on a 100 % screen, the floor at the same scale, so that both
+paint as many pixels) is a set of its own.
+
     python3 bench/demarrage/demarrage.py --build build [--runs 7] [--display :81]
+        [--scales 1,2] [--zooms 150,200,250,300]
 """
 import argparse
 import os
@@ -66,13 +71,58 @@ def une_mesure(commande, env, dossier, reprise, peinture_apres):
         p.wait()
 
 
+def un_ensemble(args, dossier, pioncode, plancher, shim, reprise, echelle, zoom):
+    """Interleaved runs of Pioncode and the floor at one scale; the medians' ratios."""
+    # A runtime folder of its own: a game the user is playing meanwhile is not met.
+    runtime = os.path.join(dossier, "run")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env = dict(os.environ, DISPLAY=args.display, LD_PRELOAD=shim, QT_QPA_PLATFORM="xcb",
+               HOME=dossier, LANG="fr_FR.UTF-8", XDG_RUNTIME_DIR=runtime)
+    env.pop("WAYLAND_DISPLAY", None)
+    env_plancher = dict(env, QT_SCALE_FACTOR=f"{echelle:g}")
+    # A zoom step is the board's own: the screen stays at 100 %.
+    env_pioncode = dict(env, QT_SCALE_FACTOR="1" if zoom != 100 else f"{echelle:g}")
+    fichier = reprise
+    if zoom != 100:
+        fichier = os.path.join(dossier, f"zoom{zoom}", "Pioncode Prefs.txt")
+        os.makedirs(os.path.dirname(fichier), exist_ok=True)
+        with open(reprise, encoding="utf-8") as f:
+            texte = f.read()
+        with open(fichier, "w", encoding="utf-8") as f:
+            f.write(texte.replace("Zoom :@: 100", f"Zoom :@: {zoom}"))
+    programmes = [("pioncode", [pioncode], fichier, env_pioncode), ("floor", [plancher], None, env_plancher)]
+    resultats = {nom: ([], [], []) for nom, _, _, _ in programmes}
+    for tour in range(args.warmup + args.runs):
+        for nom, commande, reprise_du_tour, env_du_tour in programmes:
+            ms, cpu, rss = une_mesure(commande, env_du_tour, dossier, reprise_du_tour, 2.0)
+            if ms is None:
+                sys.exit(f"{nom}: no paint within 20 s")
+            if tour >= args.warmup:
+                for liste, valeur in zip(resultats[nom], (ms, cpu, rss)):
+                    liste.append(valeur)
+                print(f"run {tour - args.warmup + 1}: {nom:8s} first paint {ms:7.1f} ms (processor {cpu:6.1f} ms)"
+                      f"  resident {rss} KiB", flush=True)
+
+    med = {nom: tuple(statistics.median(v) for v in valeurs) for nom, valeurs in resultats.items()}
+    for nom, (t, c, r) in med.items():
+        ts = resultats[nom][0]
+        print(f"{nom:8s} first paint median {t:7.1f} ms (min {min(ts):.1f}, max {max(ts):.1f}), "
+              f"processor {c:.1f} ms; resident median {r} KiB")
+    return (med["pioncode"][0] / med["floor"][0], med["pioncode"][1] / med["floor"][1],
+            med["pioncode"][2] / med["floor"][2])
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     a.add_argument("--build", required=True, help="the build folder")
     a.add_argument("--runs", type=int, default=7)
     a.add_argument("--display", default=":81", help="a free display number for Xvfb")
     a.add_argument("--warmup", type=int, default=1)
+    a.add_argument("--scales", default="1,2", help="screen scales, comma-separated")
+    a.add_argument("--zooms", default="", help="zoom steps of the board in %%, comma-separated (e.g. 150,200)")
     args = a.parse_args()
+    ensembles = [(f"screen {float(e):g}x", float(e), 100) for e in args.scales.split(",") if e]
+    ensembles += [(f"zoom {int(z)} %", int(z) / 100, int(z)) for z in args.zooms.split(",") if z]
 
     build = os.path.abspath(args.build)
     pioncode = os.path.join(build, "pioncode")
@@ -84,7 +134,7 @@ def main():
             sys.exit(f"missing {f}: build the targets pioncode bench_plancher bench_premiere_peinture bench_ecrire_reprise")
 
     dossier = tempfile.mkdtemp(prefix="pioncode-demarrage-")
-    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "2560x1600x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(1.0)
@@ -92,33 +142,18 @@ def main():
         subprocess.run([ecrire, reprise_dir], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         reprise = os.path.join(reprise_dir, "Pioncode Prefs.txt")
 
-        env = dict(os.environ, DISPLAY=args.display, LD_PRELOAD=shim, QT_QPA_PLATFORM="xcb",
-                   HOME=dossier, LANG="fr_FR.UTF-8")
-        env.pop("WAYLAND_DISPLAY", None)
-        programmes = [("pioncode", [pioncode], reprise), ("floor", [plancher], None)]
-        resultats = {nom: ([], [], []) for nom, _, _ in programmes}
-        for tour in range(args.warmup + args.runs):
-            for nom, commande, fichier in programmes:
-                ms, cpu, rss = une_mesure(commande, env, dossier, fichier, 2.0)
-                if ms is None:
-                    sys.exit(f"{nom}: no paint within 20 s")
-                if tour >= args.warmup:
-                    for liste, valeur in zip(resultats[nom], (ms, cpu, rss)):
-                        liste.append(valeur)
-                    print(f"run {tour - args.warmup + 1}: {nom:8s} first paint {ms:7.1f} ms (processor {cpu:6.1f} ms)"
-                          f"  resident {rss} KiB", flush=True)
-
-        med = {nom: tuple(statistics.median(v) for v in valeurs) for nom, valeurs in resultats.items()}
+        bilan = []
+        for titre, echelle, zoom in ensembles:
+            print(f"== {titre}", flush=True)
+            bilan.append((titre, echelle, zoom, un_ensemble(args, dossier, pioncode, plancher, shim, reprise,
+                                                            echelle, zoom)))
         print()
-        for nom, (t, c, r) in med.items():
-            ts = resultats[nom][0]
-            print(f"{nom:8s} first paint median {t:7.1f} ms (min {min(ts):.1f}, max {max(ts):.1f}), "
-                  f"processor {c:.1f} ms; resident median {r} KiB")
-        rt = med["pioncode"][0] / med["floor"][0]
-        rc = med["pioncode"][1] / med["floor"][1]
-        rr = med["pioncode"][2] / med["floor"][2]
-        print(f"ratio pioncode / floor: first paint {rt:.2f} (target <= 1.3; processor time to it {rc:.2f}), "
-              f"resident {rr:.2f} (target <= 1.2)")
+        print("set          first paint ratio (target)   processor ratio   resident ratio (target)")
+        for titre, echelle, zoom, (rt, rc, rr) in bilan:
+            # At 100 % the launch must stay near the floor; above it, a little more room.
+            cible_t, cible_r = (1.10, 1.12) if echelle <= 1.0 else (1.20, 1.20)
+            print(f"{titre:12s} {rt:5.2f} ({'<=' if rt <= cible_t else '>'} {cible_t:.2f})"
+                  f"               {rc:5.2f}            {rr:5.2f} ({'<=' if rr <= cible_r else '>'} {cible_r:.2f})")
         print("On a loaded machine the wall times stretch; the processor time to the paint shows the work done.")
     finally:
         xvfb.send_signal(signal.SIGTERM)

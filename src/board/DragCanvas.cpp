@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 using IdSprite::Capot;
@@ -21,6 +22,8 @@ using IdSprite::Inerte;
 using IdSprite::ZoneCheck;
 
 constexpr QImage::Format FormatBuffer = QImage::Format_RGB32;
+// Past this many changed rectangles in one redraw (a new board), the whole buffer is drawn.
+constexpr qsizetype MaxZones = 32;
 
 // A buffer covering the canvas at that device pixel ratio.
 QImage nouveauBuffer(const QSize& taille, qreal ratio)
@@ -57,25 +60,53 @@ DragCanvas::~DragCanvas() = default;
 
 void DragCanvas::setBackdrop(const QImage& backdrop, const QImage& backdrop2x)
 {
-    mBackdrop = backdrop.isNull() ? QImage() : backdrop.convertToFormat(FormatBuffer);
-    mBackdrop2x = backdrop2x.isNull() || mBackdrop.isNull() || backdrop2x.size() != 2 * mBackdrop.size()
-                      ? QImage()
-                      : backdrop2x.convertToFormat(FormatBuffer);
-    if (!mBackdrop2x.isNull())
-        mBackdrop2x.setDevicePixelRatio(2.0);
+    setBackdrop(SourceFond([backdrop] { return backdrop; }), SourceFond([backdrop2x] { return backdrop2x; }));
+    // Both given: the fine one is checked against the other at once.
+    this->backdrop();
+}
+
+void DragCanvas::setBackdrop(SourceFond backdrop, SourceFond backdrop2x)
+{
+    mBackdrop = QImage();
+    mBackdrop2x = QImage();
+    mSourceFond = std::move(backdrop);
+    mSourceFond2x = std::move(backdrop2x);
     mFondAuRatio = QImage();
+}
+
+const QImage& DragCanvas::backdrop() const
+{
+    if (mSourceFond) {
+        const QImage lu = mSourceFond();
+        mBackdrop = lu.isNull() ? QImage() : lu.convertToFormat(FormatBuffer);
+        mSourceFond = nullptr;
+    }
+    return mBackdrop;
 }
 
 const QImage& DragCanvas::fondAuRatio()
 {
     const qreal ratio = ratioBuffer();
-    if (ratio <= 1.0 || mBackdrop.isNull())
-        return mBackdrop;
+    if (ratio > 1.0 && mSourceFond2x) {
+        // The fine version fits when it is twice the board's size (or twice the 1x
+        // picture's, when that one is read already).
+        const QImage lu = mSourceFond2x();
+        mSourceFond2x = nullptr;
+        const QSize attendue = 2 * (mSourceFond ? tailleLogique() : mBackdrop.size());
+        if (!lu.isNull() && lu.size() == attendue && !(mSourceFond == nullptr && mBackdrop.isNull())) {
+            mBackdrop2x = lu.convertToFormat(FormatBuffer);
+            mBackdrop2x.setDevicePixelRatio(2.0);
+        }
+    }
+    if (ratio <= 1.0)
+        return backdrop();
     if (ratio == 2.0 && !mBackdrop2x.isNull())
         return mBackdrop2x;
+    const QImage& source = mBackdrop2x.isNull() ? backdrop() : mBackdrop2x;
+    if (source.isNull())
+        return source;
     // Other ratios: the finest background, scaled smoothly once, not at every frame.
     if (mFondAuRatio.isNull() || mFondAuRatio.devicePixelRatio() != ratio) {
-        const QImage& source = mBackdrop2x.isNull() ? mBackdrop : mBackdrop2x;
         const QSize logique = source.deviceIndependentSize().toSize();
         mFondAuRatio = source.scaled(qCeil(logique.width() * ratio), qCeil(logique.height() * ratio),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -219,8 +250,9 @@ void DragCanvas::RafraichBuffer(bool hoodOnTop)
 {
     dessinerBuffer(hoodOnTop);
     // Animations redraw and then wait without handling events: the frame must reach
-    // the screen now, not at the next turn of the event loop.
-    repaint();
+    // the screen now, not at the next turn of the event loop. Only what changed.
+    if (!mZonesRedessinees.isEmpty())
+        repaint(regionRedessinee());
     SignalerChangement();
 }
 
@@ -241,62 +273,207 @@ void DragCanvas::SignalerChangement()
 
 void DragCanvas::dessinerBuffer(bool hoodOnTop)
 {
-    // Without a buffer (the canvas has not opened yet) the list is still put in order.
-    // The painter works in the buffer's own pixels, without any scaling: the background
-    // is made for the buffer's scale and every sprite is drawn from its picture made
-    // once at that scale, so each is a plain blend whatever the zoom and the screen.
-    QPainter g;
-    QImage pixels;
-    if (!mBuffer.isNull()) {
-        pixels = QImage(mBuffer.bits(), mBuffer.width(), mBuffer.height(), mBuffer.bytesPerLine(), mBuffer.format());
-    }
-    const bool dessiner = !pixels.isNull() && g.begin(&pixels);
-    if (dessiner) {
-        const QImage& fond = fondAuRatio();
-        g.setCompositionMode(QPainter::CompositionMode_Source);
-        if (fond.isNull() || fond.width() < pixels.width() || fond.height() < pixels.height())
-            g.fillRect(pixels.rect(), Qt::white);
-        if (!fond.isNull()) {
-            // The same pixels without their device pixel ratio, so that none are scaled.
-            const QImage brut(fond.constBits(), fond.width(), fond.height(), fond.bytesPerLine(), fond.format());
-            g.drawImage(QPoint(0, 0), brut, QRect(0, 0, pixels.width(), pixels.height()));
-        }
-        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-
+    // The drawing order: the list's, but with hoodOnTop the check-mark zone and then the
+    // hood come last. The list itself is put in that order afterwards; without a buffer
+    // (the canvas has not opened yet) that is all there is to do.
+    mZonesRedessinees.clear();
     const qsizetype last = mPics.size() - 1;
     qsizetype hood = -1;
     qsizetype zone = -1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        const DragPic& p = mPics.at(i);
-        if (hoodOnTop && p.id == Capot)
-            hood = i;
-        else if (hoodOnTop && p.id == ZoneCheck)
-            zone = i;
-        else if (dessiner)
-            dessinerPic(g, p);
+    if (hoodOnTop) {
+        for (qsizetype i = 0; i <= last; ++i) {
+            const qint32 id = mPics.at(i).id;
+            if (id == Capot)
+                hood = i;
+            else if (id == ZoneCheck)
+                zone = i;
+        }
+    }
+
+    if (!mBuffer.isNull()) {
+        const qreal echelle = ratioBuffer();
+        QList<Trace> traces;
+        traces.reserve(mPics.size());
+        const auto tracer = [&](const DragPic& p) {
+            // The picture made once at the buffer's scale, its corner scaled and rounded.
+            const QImage& image = p.image.alEchelle(echelle);
+            if (image.isNull())
+                return;
+            const QPoint coin = coinHautGauche(p);
+            const QPoint pixels = echelle == 1.0 ? coin : QPoint(qRound(coin.x() * echelle), qRound(coin.y() * echelle));
+            traces.append(Trace{image.cacheKey(), QRect(pixels, image.size()), &image});
+        };
+        for (qsizetype i = 0; i <= last; ++i) {
+            if (i != hood && i != zone)
+                tracer(mPics.at(i));
+        }
+        if (zone >= 0)
+            tracer(mPics.at(zone));
+        if (hood >= 0)
+            tracer(mPics.at(hood));
+        composer(traces);
     }
 
     // The zone is left where it is when it lies just under the last sprite, which is
     // normally the hood.
-    if (zone >= 0) {
-        if (dessiner)
-            dessinerPic(g, mPics.at(zone));
-        if (zone != last - 1) {
-            mettreEnDernier(zone);
-            if (zone < hood)
-                --hood;
-        }
+    if (zone >= 0 && zone != last - 1) {
+        mettreEnDernier(zone);
+        if (zone < hood)
+            --hood;
     }
-    if (hood >= 0) {
-        if (dessiner)
-            dessinerPic(g, mPics.at(hood));
-        if (hood != last)
-            mettreEnDernier(hood);
+    if (hood >= 0 && hood != last)
+        mettreEnDernier(hood);
+}
+
+QList<QRect> DragCanvas::zonesChangees(const QList<Trace>& traces) const
+{
+    // The pictures both lists share at their start and at their end are where they were.
+    const qsizetype nAvant = mTraces.size();
+    const qsizetype nApres = traces.size();
+    qsizetype debut = 0;
+    while (debut < nAvant && debut < nApres && mTraces.at(debut).memeDessin(traces.at(debut)))
+        ++debut;
+    qsizetype finAvant = nAvant;
+    qsizetype finApres = nApres;
+    while (finAvant > debut && finApres > debut && mTraces.at(finAvant - 1).memeDessin(traces.at(finApres - 1))) {
+        --finAvant;
+        --finApres;
     }
 
-    if (dessiner)
+    // In between, a picture found again in the same order among the others is still
+    // right wherever nothing else changed; one that is new, gone, or that changed its
+    // place in the order is a change over its whole rectangle. A picture moved to the
+    // top (a pawn picked up) is thus one rectangle, not everything drawn after it.
+    QList<QRect> zones;
+    QList<bool> retrouve(finAvant - debut, false);
+    qsizetype suivant = debut;       // where the old list is expected to go on
+    qsizetype dernierRetrouve = -1;  // the highest old index found so far
+    for (qsizetype j = debut; j < finApres; ++j) {
+        const Trace& t = traces.at(j);
+        qsizetype i = -1;
+        if (suivant < finAvant && !retrouve.at(suivant - debut) && mTraces.at(suivant).memeDessin(t)) {
+            i = suivant;
+        } else {
+            for (qsizetype k = debut; k < finAvant; ++k) {
+                if (!retrouve.at(k - debut) && mTraces.at(k).memeDessin(t)) {
+                    i = k;
+                    break;
+                }
+            }
+        }
+        if (i >= 0) {
+            retrouve[i - debut] = true;
+            suivant = i + 1;
+        }
+        if (i > dernierRetrouve)
+            dernierRetrouve = i;
+        else
+            zones.append(t.rect);
+        if (zones.size() > MaxZones)
+            return zones;  // a new board: it is drawn in full anyway
+    }
+    for (qsizetype k = debut; k < finAvant; ++k) {
+        if (!retrouve.at(k - debut))
+            zones.append(mTraces.at(k).rect);
+    }
+    return zones;
+}
+
+void DragCanvas::composer(QList<Trace>& traces)
+{
+    const QImage& fond = fondAuRatio();
+    const QRect tout = mBuffer.rect();
+    // Anything else than the last drawing in this very buffer on this very background
+    // (a new buffer, another skin, pixels written by someone else) is drawn in full.
+    bool complet = !mTracesValides || mBuffer.cacheKey() != mCleBuffer || fond.cacheKey() != mCleFond;
+    QList<QRect> zones;
+    if (!complet) {
+        zones = zonesChangees(traces);
+        complet = !fusionnerZones(zones, tout);
+    }
+    if (complet)
+        zones = {tout};
+
+    QPainter g;
+    // The painter works in the buffer's own pixels, without any scaling: the background
+    // is made for the buffer's scale and every sprite is drawn from its picture made once
+    // at that scale, so each is a plain blend whatever the zoom and the screen.
+    QImage pixels(mBuffer.bits(), mBuffer.width(), mBuffer.height(), mBuffer.bytesPerLine(), mBuffer.format());
+    mPixelsRedessines = 0;
+    if (!zones.isEmpty() && g.begin(&pixels)) {
+        // The same pixels as the background without its device pixel ratio, so none are scaled.
+        const QImage brut = fond.isNull() ? QImage()
+                                          : QImage(fond.constBits(), fond.width(), fond.height(), fond.bytesPerLine(),
+                                                   fond.format());
+        for (const QRect& zone : std::as_const(zones)) {
+            g.setCompositionMode(QPainter::CompositionMode_Source);
+            if (brut.isNull() || !brut.rect().contains(zone))
+                g.fillRect(zone, Qt::white);
+            if (!brut.isNull()) {
+                const QRect part = zone & brut.rect();
+                g.drawImage(part.topLeft(), brut, part);
+            }
+            g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            // Only the part of each picture inside the zone: a blend per pixel gives the
+            // same pixels as drawing the whole picture.
+            for (const Trace& t : std::as_const(traces)) {
+                const QRect part = t.rect & zone;
+                if (!part.isEmpty())
+                    g.drawImage(part.topLeft(), *t.image, part.translated(-t.rect.topLeft()));
+            }
+            mPixelsRedessines += qint64(zone.width()) * zone.height();
+        }
         g.end();
+    }
+    for (Trace& t : traces)
+        t.image = nullptr;  // only valid during this drawing
+    mTraces = std::move(traces);
+    mZonesRedessinees = complet ? QList<QRect>{tout} : zones;
+    mTracesValides = true;
+    mCleBuffer = mBuffer.cacheKey();
+    mCleFond = fond.cacheKey();
+}
+
+bool DragCanvas::fusionnerZones(QList<QRect>& zones, const QRect& tout)
+{
+    // Past a few dozen changes (a new board) drawing everything is as quick.
+    if (zones.size() > MaxZones)
+        return false;
+    for (QRect& z : zones)
+        z &= tout;
+    zones.removeIf([](const QRect& z) { return z.isEmpty(); });
+    // Overlapping zones become their bounding rectangle, so that no pixel is drawn twice.
+    for (bool fusion = true; fusion;) {
+        fusion = false;
+        for (qsizetype i = 0; i < zones.size() && !fusion; ++i) {
+            for (qsizetype j = i + 1; j < zones.size(); ++j) {
+                if (zones.at(i).intersects(zones.at(j))) {
+                    zones[i] |= zones.at(j);
+                    zones.removeAt(j);
+                    fusion = true;
+                    break;
+                }
+            }
+        }
+    }
+    qint64 aire = 0;
+    for (const QRect& z : std::as_const(zones))
+        aire += qint64(z.width()) * z.height();
+    // Most of the board changed: one full drawing is simpler and no slower.
+    return aire * 2 <= qint64(tout.width()) * tout.height();
+}
+
+QRegion DragCanvas::regionRedessinee() const
+{
+    // Buffer pixels back to the widget's coordinates (the screen's ratio only: the zoom is
+    // part of the widget's size), rounded outwards.
+    const qreal ratio = devicePixelRatioF();
+    QRegion region;
+    for (const QRect& z : mZonesRedessinees) {
+        const QRectF r(z.x() / ratio, z.y() / ratio, z.width() / ratio, z.height() / ratio);
+        region += r.toAlignedRect();
+    }
+    return region & rect();
 }
 
 void DragCanvas::RemovePicture(qsizetype n)
@@ -329,6 +506,9 @@ void DragCanvas::paintEvent(QPaintEvent* event)
     // The ring is drawn in board coordinates, at the zoom.
     g.scale(mZoom, mZoom);
     dessinerFocus(g);
+    if (apresPremierePeinture) {
+        QMetaObject::invokeMethod(this, std::exchange(apresPremierePeinture, nullptr), Qt::QueuedConnection);
+    }
 }
 
 void DragCanvas::mousePressEvent(QMouseEvent* event)
@@ -371,17 +551,6 @@ void DragCanvas::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     SignalerChangement();
-}
-
-void DragCanvas::dessinerPic(QPainter& g, const DragPic& p) const
-{
-    // g works in buffer pixels: the corner is scaled, and rounded.
-    const qreal echelle = ratioBuffer();
-    const QPoint coin = coinHautGauche(p);
-    if (echelle == 1.0)
-        p.image.drawEnPixels(g, coin, 1.0);
-    else
-        p.image.drawEnPixels(g, QPoint(qRound(coin.x() * echelle), qRound(coin.y() * echelle)), echelle);
 }
 
 void DragCanvas::mettreEnDernier(qsizetype n)

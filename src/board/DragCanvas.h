@@ -6,8 +6,11 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QMouseEvent;
@@ -62,7 +65,12 @@ public:
     // version (twice the resolution) for screens above 100 %. Without one the buffer is
     // cleared to white.
     void setBackdrop(const QImage& backdrop, const QImage& backdrop2x = QImage());
-    const QImage& backdrop() const { return mBackdrop; }
+    // The same, each version read only when the buffer's scale first needs it: a board
+    // drawn at twice the size never decodes the 1x picture, nor a 100 % one the fine one.
+    using SourceFond = std::function<QImage()>;
+    void setBackdrop(SourceFond backdrop, SourceFond backdrop2x);
+    // The 1x background (read now if it was left for later).
+    const QImage& backdrop() const;
 
     // The scale the buffer is made at: the zoom times the screen's device pixel ratio.
     qreal ratioBuffer() const { return mBuffer.isNull() ? 1.0 : mBuffer.devicePixelRatio(); }
@@ -113,8 +121,9 @@ public:
     virtual void Reset();
     // Highest index of a sprite with this id, or -1.
     virtual qint16 PicIDNo(qint16 id) const;
-    // Redraws the whole buffer and shows it at once. With hoodOnTop, the check-mark zone
-    // and then the hood are drawn last and moved to the end of the list.
+    // Brings the whole buffer up to date with the list and shows it at once; only what
+    // changed since the last redraw is drawn again (pixelsRedessines). With hoodOnTop,
+    // the check-mark zone and then the hood are drawn last and moved to the end of the list.
     virtual void RafraichBuffer(bool hoodOnTop);
 
     // Takes sprite n out of the list, keeping mDragging on its sprite (or none when n
@@ -161,6 +170,16 @@ public:
 
     // Frames of the animations so far, for the curious (tests, benchmarks).
     quint64 nbImagesAnimees() const { return mImagesAnimees; }
+    // Buffer pixels the last redraw drew again: a redraw draws only where a picture
+    // appeared, went, moved, changed or changed its place in the order, unless the
+    // buffer, its scale or the background is new (or someone else wrote into it).
+    qint64 pixelsRedessines() const { return mPixelsRedessines; }
+    // Those places, in the widget's coordinates: what the redraw shows on the screen.
+    QRegion regionRedessinee() const;
+
+    // Called once, from the event loop, after the canvas was first painted: work a
+    // launch need not do before the board is on the screen waits for it.
+    std::function<void()> apresPremierePeinture;
 
     // Something a player sees may have changed: once the event loop turns, assistive
     // technology is told what did (board/PlateauAccessible.h). Nothing happens while no
@@ -182,7 +201,21 @@ private:
     void dessinerBuffer(bool hoodOnTop);
     // The background as the buffer's ratio needs it, made when the ratio or the skin changes.
     const QImage& fondAuRatio();
-    void dessinerPic(QPainter& g, const DragPic& p) const;
+    // One picture as the buffer shows it: the picture at the buffer's scale, identified
+    // by its cache key (any painting into it makes a new one), and its place in pixels.
+    struct Trace {
+        qint64 cle = 0;
+        QRect rect;
+        const QImage* image = nullptr;  // during a drawing only
+        bool memeDessin(const Trace& autre) const { return cle == autre.cle && rect == autre.rect; }
+    };
+    // Draws the pictures, bottom first, where they differ from what the buffer shows.
+    void composer(QList<Trace>& traces);
+    // The rectangles where traces differ from what the buffer shows.
+    QList<QRect> zonesChangees(const QList<Trace>& traces) const;
+    // Clips the zones to tout and merges those that overlap; false when drawing
+    // everything is the better choice.
+    static bool fusionnerZones(QList<QRect>& zones, const QRect& tout);
     // Plays a sound effect when the game's sound effects are on.
     void jouer(Son& son);
     // Redraws and waits for the next tick: one frame of an animation.
@@ -203,8 +236,11 @@ private:
     void mettreEnDernier(qsizetype n);
 
     qreal mZoom = 1.0;
-    QImage mBackdrop;
+    // The background's versions, and what reads each one still unread.
+    mutable QImage mBackdrop;
+    mutable SourceFond mSourceFond;
     QImage mBackdrop2x;
+    SourceFond mSourceFond2x;
     QImage mFondAuRatio;
     // True from a mouse-down that asked for the rest of the click to its mouse-up.
     bool mSuiviSouris = false;
@@ -215,4 +251,12 @@ private:
     bool mFocusVisible = false;
     // A call to tell assistive technology what changed waits in the event queue.
     bool mChangementSignale = false;
+    // What the buffer shows, in drawing order, and the keys of the buffer and background
+    // it was drawn on.
+    QList<Trace> mTraces;
+    bool mTracesValides = false;
+    qint64 mCleBuffer = 0;
+    qint64 mCleFond = 0;
+    QList<QRect> mZonesRedessinees;
+    qint64 mPixelsRedessines = 0;
 };

@@ -81,6 +81,8 @@ struct Image::Donnees : public QSharedData {
     Niveau deux;
     // The composite scaled to the last scale asked for, and what it was made from.
     mutable QImage echelle;
+    // The composite whose pixels echelle shows as they are, kept alive with it.
+    mutable QImage echelleSource;
     mutable qreal echelleFaite = 0.0;
     mutable qint64 cleSource = 0;
 };
@@ -282,9 +284,18 @@ const QImage& Image::alEchelle(qreal echelle) const
     const QImage& source = fin ? d->deux.composite() : d->un.composite();
     if (d->echelleFaite != echelle || d->cleSource != source.cacheKey() || d->echelle.isNull()) {
         const QSize cible(qMax(1, qRound(width() * echelle)), qMax(1, qRound(height() * echelle)));
-        QImage faite = cible == source.size() ? source.copy() : source.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        faite.setDevicePixelRatio(1.0);
-        d->echelle = faite;
+        if (cible == source.size()) {
+            // Already at that scale (the fine artwork at 2): the same pixels, without a
+            // copy, only seen at ratio 1.
+            d->echelleSource = source;
+            d->echelle = QImage(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
+                                source.format());
+        } else {
+            QImage faite = source.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            faite.setDevicePixelRatio(1.0);
+            d->echelleSource = QImage();
+            d->echelle = faite;
+        }
         d->echelleFaite = echelle;
         d->cleSource = source.cacheKey();
     }

@@ -85,7 +85,7 @@ public:
     // The composite at that scale (zoom times device pixel ratio) in device pixels, with
     // a device pixel ratio of 1: each side the 1x side times the scale, rounded. Made
     // once from the finest artwork, smoothly, and kept until the scale or the picture
-    // changes; at 1 it is the 1x composite itself.
+    // changes; at 1 it is the 1x composite itself, at 2 the fine composite's own pixels.
     const QImage& alEchelle(qreal echelle) const;
 
     // Draws the composited picture with its top-left corner at the given point, at the

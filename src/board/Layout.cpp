@@ -65,8 +65,9 @@ Image WinMain::ImagePion(qint16 valeur)
     const QImage& feuille = NoPawn == 0 ? Ressources::Pions1() : Ressources::Pions2();
     const QImage& masque = NoPawn == 0 ? Ressources::PionMasque1() : Ressources::PionMasque2();
     Image& pion = coupe(feuille, valeur);
-    if (pion.isNull()) {
-        const QImage& feuilleFine = Ressources::Fine(feuille);
+    const QImage& feuilleFine = Ressources::Fine(feuille);
+    // Cut again once the fine artwork is wanted (the board enlarged on a 100 % screen).
+    if (pion.isNull() || (!pion.hasFine() && !feuilleFine.isNull())) {
         const QImage& masqueFin = Ressources::Fine(masque);
         pion = Image(feuille.copy(CellulePion * valeur + 1, 1, TaillePion, TaillePion), masque.copy(1, 1, TaillePion, TaillePion),
                      feuilleFine.copy(Fin * (CellulePion * valeur + 1), Fin, Fin * TaillePion, Fin * TaillePion),
@@ -79,7 +80,7 @@ Image WinMain::ImageFiche(qint16 valeur)
 {
     const QImage& fiches = Ressources::Fiches();
     Image& fiche = coupe(fiches, valeur);
-    if (fiche.isNull()) {
+    if (fiche.isNull() || (!fiche.hasFine() && !Ressources::Fine(fiches).isNull())) {
         fiche = Image(fiches.copy(TailleFiche * valeur, 0, TailleFiche, TailleFiche), Ressources::FicheMasque(),
                       Ressources::Fine(fiches).copy(Fin * TailleFiche * valeur, 0, Fin * TailleFiche, Fin * TailleFiche),
                       Ressources::Fine(Ressources::FicheMasque()));

@@ -104,7 +104,9 @@ void WinMain::Event_Open()
     TricheTest = false;
 
     CanvPlateau_Open();
-    setWindowIcon(Ressources::IconeApp());
+    // The icon's pictures are read once the board shows: the desktop takes it as well a
+    // moment later, and the first paint comes sooner.
+    CanvPlateau->apresPremierePeinture = [this] { setWindowIcon(Ressources::IconeApp()); };
     AddMenuHandlers();
     // The layout would give the window its size only when shown; the resume file's
     // position must be checked against the real size, menu bar included.

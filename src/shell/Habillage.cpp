@@ -15,15 +15,19 @@ constexpr int NbFonds = 5;  // highest skin number
 
 void WinMain::ChargerSkin()
 {
-    // The skin's background and its fine version for screens above 100 %.
-    auto fond = [this](const QImage& image) { CanvPlateau->setBackdrop(image, Ressources::Fine(image)); };
+    // The skin's background and its fine version for screens above 100 %, each read
+    // when the board is first drawn at a scale that needs it.
+    auto fond = [this](const QString& nom) {
+        CanvPlateau->setBackdrop(DragCanvas::SourceFond([nom] { return Ressources::ImageNommee(nom); }),
+                                 DragCanvas::SourceFond([nom] { return Ressources::ImageNommee2x(nom); }));
+    };
     switch (NoSkin) {
-    case 0: fond(Ressources::FondDefaut()); break;
-    case 1: fond(Ressources::FondChene()); break;
-    case 2: fond(Ressources::FondErable()); break;
-    case 3: fond(Ressources::FondTeck()); break;
-    case 4: fond(Ressources::FondRadial()); break;
-    case 5: fond(Ressources::FondRecycle()); break;
+    case 0: fond(QStringLiteral("FondDefaut")); break;
+    case 1: fond(QStringLiteral("FondChene")); break;
+    case 2: fond(QStringLiteral("FondErable")); break;
+    case 3: fond(QStringLiteral("FondTeck")); break;
+    case 4: fond(QStringLiteral("FondRadial")); break;
+    case 5: fond(QStringLiteral("FondRecycle")); break;
     default:
         platform().beep();
         Fncts::Rapport(QStringLiteral("Error ! Please contact the authors.\nChargerSkin, Which Skin ?\nNoSkin = %1\nNbFonds = %2")

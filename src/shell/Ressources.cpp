@@ -180,17 +180,28 @@ bool& finesToujours()
     static bool toujours = false;
     return toujours;
 }
+
+qreal& zoomPlateau()
+{
+    static qreal zoom = 1.0;
+    return zoom;
+}
 }
 
 bool FinesUtiles()
 {
     // The highest ratio of all the screens: a window may go to any of them.
-    return finesToujours() || (qGuiApp && qGuiApp->devicePixelRatio() > 1.0);
+    return finesToujours() || zoomPlateau() > 1.0 || (qGuiApp && qGuiApp->devicePixelRatio() > 1.0);
 }
 
 void setFinesToujours(bool toujours)
 {
     finesToujours() = toujours;
+}
+
+void setZoomPlateau(qreal zoom)
+{
+    zoomPlateau() = zoom;
 }
 
 namespace {

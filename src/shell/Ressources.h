@@ -44,11 +44,13 @@ Son& SonNomme(const QString& nom);
 // the file is missing.
 const QImage& ImageNommee2x(const QString& nom);
 // Whether the fine versions are worth loading for the pictures built now: some
-// screen is above 100 % (or setFinesToujours). On a plain 100 % desktop they are never
+// screen is above 100 %, the board is zoomed (setZoomPlateau), or setFinesToujours. On a plain 100 % desktop they are never
 // read, which spares their memory and the start-up time of decoding them.
 bool FinesUtiles();
 // Loads the fine versions whatever the screens (the tests, which draw at ratio 2 offscreen).
 void setFinesToujours(bool toujours);
+// The board's zoom (1 for 100 %): above 1 the fine versions are worth loading too.
+void setZoomPlateau(qreal zoom);
 // The fine version of a picture that an accessor above gave (Fine(Capot())); null
 // while FinesUtiles() is false.
 const QImage& Fine(const QImage& image);

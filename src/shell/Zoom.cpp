@@ -5,6 +5,9 @@
 
 #include "board/DragCanvas.h"
 #include "board/WControle.h"
+#include "shell/Fncts.h"
+#include "shell/OperationEnCours.h"
+#include "shell/Ressources.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -46,6 +49,16 @@ qint16 WinMain::ZoomPossible(qint16 pourcent) const
 void WinMain::AppliquerZoom(qint16 pourcent)
 {
     Zoom = ZoomPossible(pourcent);
+    // Above 100 % the pictures come from the fine artwork even on a 100 % screen. A board
+    // built without it is built again from the game as it stands, as a change of pawn
+    // set does, so that it is sharp at once and not at the next game.
+    const bool sansFines = !Ressources::FinesUtiles();
+    Ressources::setZoomPlateau(Zoom / 100.0);
+    if (sansFines && Ressources::FinesUtiles() && Fncts::DrapMenu && !CanvPlateau->mPics.isEmpty()) {
+        CanvPlateau->setZoom(Zoom / 100.0);
+        OperationEnCours operation(this);
+        Initialisation(false, InitPioche);
+    }
     CanvPlateau->setZoom(Zoom / 100.0);
     // The layout gives the window its new fixed size; a window that now runs off its
     // screen comes back onto it.
