@@ -36,6 +36,7 @@ public:
     void jouerSon(Son&) override {}
     bool sonEnCours(const Son&) override { return false; }
     void ouvrirUrl(const QUrl&) override {}
+    std::unique_ptr<ClientVersion> clientVersion() override { return nullptr; }
     QString choisirFichierAOuvrir(const QString&, const QString&, const QString&) override { return {}; }
     QString choisirFichierAEnregistrer(const QString&, const QString&, const QString&) override { return {}; }
 

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Where an installed Pioncode finds its pictures, sounds and audio module: paths from the
+# Where an installed Pioncode finds its pictures, sounds and modules: paths from the
 # folder of the installed program, worked out here from the install folders so that they
 # hold whether those folders are relative to the prefix or absolute, and so that the
 # installed tree can move as a whole.

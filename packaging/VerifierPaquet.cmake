@@ -184,8 +184,8 @@ if(total GREATER_EQUAL 3500000)
 endif()
 
 # Each way of installing, run as a player would start it (a fresh home without Documents,
-# a German locale, no library path): the installed program finds its pictures, sounds
-# and audio module, and says which it used. PIONCODE_CHECK_INSTALL makes it check and quit.
+# a German locale, no library path): the installed program finds its pictures, sounds,
+# audio and network modules, and says which it used. PIONCODE_CHECK_INSTALL makes it check and quit.
 set(maison ${BINAIRE}/packaging/maison)
 file(REMOVE_RECURSE ${maison})
 file(MAKE_DIRECTORY ${maison})
@@ -198,7 +198,8 @@ macro(verifier programme ressources module nom)
     if(NOT resultat EQUAL 0)
         probleme("${nom}: the installed program does not find its files (${resultat}):\n${sortie}${erreurs}")
     else()
-        foreach(attendu "resources: ${ressources}" "audio module: ${module}/pioncode_audio")
+        foreach(attendu "resources: ${ressources}" "audio module: ${module}/pioncode_audio"
+                        "network module: ${module}/pioncode_reseau")
             string(FIND "${sortie}" "${attendu}" trouve)
             if(trouve EQUAL -1)
                 probleme("${nom}: the program does not use ${attendu}:\n${sortie}")
@@ -209,6 +210,10 @@ endmacro()
 
 file(GLOB module_defaut LIST_DIRECTORIES false ${usr}/lib/pioncode_audio.so ${usr}/lib/*/pioncode/pioncode_audio.so
      ${usr}/lib/pioncode/pioncode_audio.so)
+get_filename_component(dossier_modules "${module_defaut}" DIRECTORY)
+if(module_defaut AND NOT EXISTS ${dossier_modules}/pioncode_reseau.so)
+    probleme("not installed beside the audio module: the network module")
+endif()
 if(NOT module_defaut)
     probleme("not installed: the audio module")
 else()

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +40,8 @@ private Q_SLOTS:
     void laFenetreReprendSaPlaceAuLancementSuivant();
     void laVerificationQuotidienneSuitLeJourCalendaire_data();
     void laVerificationQuotidienneSuitLeJourCalendaire();
+    void seuleLaVerificationDuJourChargeLeClientReseau_data();
+    void seuleLaVerificationDuJourChargeLeClientReseau();
     void lesTextesSuiventLaLangueDeLUtilisateur_data();
     void lesTextesSuiventLaLangueDeLUtilisateur();
 
@@ -107,6 +108,8 @@ void TestDemarrage::laConstructionNeFaitAucunTravail()
     QVERIFY(app->DossierPref.isEmpty());
     QCOMPARE(Fncts::DrapMenu, false);
     QVERIFY((**plateforme).journal.isEmpty());
+    // Nor is the network module loaded: the update check asks for it when it starts.
+    QCOMPARE((**plateforme).clientsVersion, 0);
 }
 
 void TestDemarrage::leDemarrageCommenceUnePartieEtRendLaMain()
@@ -134,6 +137,8 @@ void TestDemarrage::leDemarrageCommenceUnePartieEtRendLaMain()
         QVERIFY(w->Combinaison[c] >= 0);
     QCOMPARE((**plateforme).boites, QStringList());
     QCOMPARE((**plateforme).beeps, 0);
+    // No check of the day is due: the network module stays where it is.
+    QCOMPARE((**plateforme).clientsVersion, 0);
     // The window's icon follows the board's first paint.
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTRY_VERIFY(!w->windowIcon().availableSizes().isEmpty());
@@ -301,6 +306,41 @@ void TestDemarrage::laVerificationQuotidienneSuitLeJourCalendaire()
     QFETCH(bool, auto_);
     QFETCH(bool, due);
     QCOMPARE(Demarrage::VerificationDuJourDue(aujourdhui, dernier, auto_), due);
+}
+
+void TestDemarrage::seuleLaVerificationDuJourChargeLeClientReseau_data()
+{
+    QTest::addColumn<bool>("auto_");
+
+    QTest::newRow("checking on, a week later: the network client, for a silent check") << true;
+    QTest::newRow("checking off, a week later: nothing of the network") << false;
+}
+
+void TestDemarrage::seuleLaVerificationDuJourChargeLeClientReseau()
+{
+    QFETCH(bool, auto_);
+    // A first launch a week ago leaves its resume file with the setting.
+    w->Event_Open();
+    app->AutoCheckUpdt = auto_;
+    app->DateDuJour = QDateTime::currentDateTime().addDays(-7);
+    QVERIFY(w->close());
+    w.reset();
+    app->DrapOkQuit = false;
+    app->initProg = false;
+    Fncts::DrapMenu = false;
+    (**plateforme).effacer();
+    w = std::make_unique<WinMain>();
+
+    w->Event_Open();
+
+    QCOMPARE(app->AutoCheckUpdt, auto_);
+    QCOMPARE((**plateforme).clientsVersion, auto_ ? 1 : 0);
+    QCOMPARE(Fncts::AlertVerAjour, !auto_);
+    QCOMPARE(w->SocketVerMaJ->enCours(), auto_);
+    // The check of the day says nothing when the server cannot be reached.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->SocketVerMaJ->enCours(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Fncts::AlertVerAjour, 10000);
+    QCOMPARE((**plateforme).dialogues.size(), 0);
 }
 
 void TestDemarrage::lesTextesSuiventLaLangueDeLUtilisateur_data()

@@ -132,6 +132,10 @@ private Q_SLOTS:
     void uneVerificationPendantUneAutreLaRejoint();
     void uneVerificationPendantQuUnResultatAttendLeRejoint();
     void lesBalisesDuFichierRestentDuTexte();
+    void leClientReseauNestDemandeQuAuPremierControle();
+    void sansModuleReseauLeControleDitQuIlEstImpossible_data();
+    void sansModuleReseauLeControleDitQuIlEstImpossible();
+    void uneFenetreFermeePendantLaRequeteNEntendPlusRien();
 
 private:
     // Hands text to the check as the timer does, with the program's texts.
@@ -612,6 +616,88 @@ void TestVerifMaJ::lesBalisesDuFichierRestentDuTexte()
     QCOMPARE(f().dialogues.first().explication,
              version + QStringLiteral("\r• <a href=\"file:///etc/passwd\">Fix</a>\r• <i>B</i>"));
     QCOMPARE(f().urls, QList<QUrl>());
+}
+
+void TestVerifMaJ::leClientReseauNestDemandeQuAuPremierControle()
+{
+    // The network module is loaded when a check starts, never by building the window, and
+    // once: the next checks use the same client.
+    ServeurHttp serveur(reponseHttp(200, fichier(App::VersionCourte()).toUtf8()));
+    QVERIFY(serveur.ecouter());
+    VerifMaJ::DefinirServeur(serveur.adresse());
+    QVERIFY(w->SocketVerMaJ != nullptr);
+    QCOMPARE(f().clientsVersion, 0);
+
+    w->LancerVerifMaJ();
+    QCOMPARE(f().clientsVersion, 1);
+    QVERIFY(w->SocketVerMaJ->enCours());
+    QTRY_COMPARE_WITH_TIMEOUT(f().dialogues.size(), 1, 10000);
+    QVERIFY(!w->SocketVerMaJ->enCours());
+
+    w->LancerVerifMaJ();
+    QTRY_COMPARE_WITH_TIMEOUT(f().dialogues.size(), 2, 10000);
+    QCOMPARE(serveur.requetes.size(), 2);
+    QCOMPARE(f().clientsVersion, 1);
+}
+
+void TestVerifMaJ::sansModuleReseauLeControleDitQuIlEstImpossible_data()
+{
+    QTest::addColumn<bool>("interactif");
+
+    QTest::newRow("asked: impossible, with the number") << true;
+    QTest::newRow("silent: nothing said") << false;
+}
+
+void TestVerifMaJ::sansModuleReseauLeControleDitQuIlEstImpossible()
+{
+    QFETCH(bool, interactif);
+    f().sansClientVersion = true;
+    Fncts::AlertVerAjour = interactif;
+
+    w->LancerVerifMaJ();
+
+    if (interactif) {
+        QTRY_COMPARE_WITH_TIMEOUT(f().dialogues.size(), 1, 10000);
+        QCOMPARE(f().journal, (QStringList{QStringLiteral("beep"), QStringLiteral("dialog:") + Localisation::Txt_Ver_MaJ_impo()}));
+        QCOMPARE(f().dialogues.first().explication,
+                 QStringLiteral("Server Error %1").arg(int(QNetworkReply::UnknownNetworkError)));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(Fncts::AlertVerAjour, 10000);
+        QCOMPARE(f().journal, QStringList());
+    }
+    QCOMPARE(Fncts::TexteVerMaJ, QString());
+    QVERIFY(!w->SocketVerMaJ->enCours());
+
+    // The module there again (installed meanwhile): the next check asks for it and gets
+    // through.
+    ServeurHttp serveur(reponseHttp(200, fichier(App::VersionCourte()).toUtf8()));
+    QVERIFY(serveur.ecouter());
+    VerifMaJ::DefinirServeur(serveur.adresse());
+    f().sansClientVersion = false;
+    f().effacer();
+    Fncts::AlertVerAjour = true;
+    w->LancerVerifMaJ();
+    QTRY_COMPARE_WITH_TIMEOUT(f().dialogues.size(), 1, 10000);
+    QCOMPARE(f().dialogues.first().message, Localisation::Txt_Ver_a_jour());
+    QCOMPARE(f().clientsVersion, 2);
+}
+
+void TestVerifMaJ::uneFenetreFermeePendantLaRequeteNEntendPlusRien()
+{
+    // The window goes while the server drips its answer: the request goes with it, and
+    // nothing comes back to a window that is no more.
+    ServeurGoutteAGoutte serveur;
+    QVERIFY(serveur.ecouter());
+    VerifMaJ::DefinirServeur(serveur.adresse());
+    VerifMaJ::DefinirDelai(500);
+    w->LancerVerifMaJ();
+    QTRY_COMPARE_WITH_TIMEOUT(serveur.connexions, 1, 5000);
+
+    w.reset();
+    QTest::qWait(800);
+
+    QCOMPARE(f().journal, QStringList());
+    QCOMPARE(Fncts::TexteVerMaJ, QString());
 }
 
 PIONCODE_TEST_MAIN(TestVerifMaJ)

@@ -10,13 +10,12 @@
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
 #include "shell/Signaux.h"
+#include "update/ClientVersionDiffere.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 
 namespace {
@@ -51,14 +50,12 @@ WinMain::WinMain(QWidget* parent)
     setCentralWidget(CanvPlateau);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    SocketVerMaJ = new QNetworkAccessManager(this);
-    SocketVerMaJ->setObjectName(QStringLiteral("SocketVerMaJ"));
+    SocketVerMaJ = std::make_unique<ClientVersionDiffere>();
 
     TimerVerMaJ = new QTimer(this);
     TimerVerMaJ->setObjectName(QStringLiteral("TimerVerMaJ"));
     TimerVerMaJ->setInterval(1);
     TimerVerMaJ->setSingleShot(true);
-    connect(SocketVerMaJ, &QNetworkAccessManager::finished, this, &WinMain::SocketVerMaJ_Reponse);
     connect(TimerVerMaJ, &QTimer::timeout, this, &WinMain::TimerVerMaJ_Action);
 
     TimerFermeWM = new QTimer(this);

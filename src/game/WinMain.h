@@ -5,6 +5,7 @@
 #include "game/CodesPossibles.h"
 #include "game/Nombres.h"
 #include "persistence/Statistiques.h"
+#include "update/ClientVersion.h"
 
 #include <QHash>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -24,8 +26,6 @@ class QAction;
 class QMenuBar;
 class Image;
 class Son;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QUrl;
 class QTimer;
 
@@ -99,7 +99,8 @@ public:
 
     // --- Controls, made by the constructor (game/WinMain.cpp) ---
     DragCanvas* CanvPlateau = nullptr;
-    QNetworkAccessManager* SocketVerMaJ = nullptr;
+    // The request of the update check; its network module is loaded with the first one.
+    std::unique_ptr<ClientVersion> SocketVerMaJ;
     QTimer* TimerVerMaJ = nullptr;
     QTimer* TimerFermeWM = nullptr;
 
@@ -202,7 +203,7 @@ public:
     // Starts fetching the version file; the answer arrives later.
     void LancerVerifMaJ();
     // The socket's answer: a page (whatever its HTTP status) or a network error.
-    void SocketVerMaJ_Reponse(QNetworkReply* reponse);
+    void SocketVerMaJ_Reponse(const ResultatVersion& reponse);
     void SocketVerMaJ_PageReceived(const QUrl& url, int statut, const QByteArray& contenu);
     void SocketVerMaJ_Error(qint32 erreur);
     // Hands the fetched text to Fncts::VrfVerMaJ; tries again every second while busy.

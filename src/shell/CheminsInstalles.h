@@ -7,7 +7,8 @@ namespace CheminsInstalles {
 
 // The folder of the pictures and sounds, for example "../share/pioncode/resources".
 const char* Ressources();
-// The folder of the audio module, for example "../lib/pioncode".
+// The folder of the audio module and of the network module beside it, for example
+// "../lib/pioncode".
 const char* ModuleAudio();
 
 }

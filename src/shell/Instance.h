@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QLocalServer;
-class QLocalSocket;
-class QTimer;
+class QSocketNotifier;
 
 // One Pioncode per user: the resume file is the user's, whatever the display. The first
 // launch listens on a local socket; a later launch hands its documents (possibly none) to
@@ -21,17 +20,19 @@ class QTimer;
 // launch's activation token; an empty line ends the message, whatever its length. The
 // running program answers "ok" once it has the whole message, then handles it. Only the
 // user's own programs can reach the socket: it lives in a folder of the user's with
-// mode 0700.
+// mode 0700. A Unix-domain socket of the system's, read on the main thread: the hand-over
+// needs nothing of Qt but its core.
 class InstanceUnique : public QObject {
     Q_OBJECT
 public:
     // nom: where the local socket lives (a path). NomParDefaut() for the program; tests
-    // give their own so that they meet no running game.
+    // give their own so that they meet no running game. A path too long for a socket
+    // address is no place for one: the launch plays on its own.
     explicit InstanceUnique(const QString& nom, QObject* parent = nullptr);
     ~InstanceUnique() override;
 
     // The program's socket, named after the user id, in DossierDeSocket(); empty when no
-    // folder safe for it can be had.
+    // folder safe for it can be had, or when the path is too long for a socket address.
     static QString NomParDefaut();
     // The folder of the socket: the runtime folder when it is the user's own with mode
     // 0700, otherwise "pioncode-<uid>" in the temporary folder, made by the program and
@@ -74,7 +75,9 @@ public:
     static bool Transmettre(const QString& nom, const QStringList& documents, int delaiMs = 1000);
     static constexpr int DelaiReponseMs = 15000;
 
-    bool ecoute() const;
+    bool ecoute() const { return ecouteFd >= 0; }
+    // Whether a socket can be bound at chemin: its bytes fit a socket address.
+    static bool CheminUtilisable(const QString& chemin);
     QString nom() const { return nomServeur; }
     // Stops listening and removes the socket: for an end that skips the destructors.
     void Fermer();
@@ -93,15 +96,24 @@ public:
     static constexpr qint64 TailleMessageMax = 64 * 1024 * 1024;
 
 private:
+    // One launch handing its message over (Instance.cpp).
+    class Connexion;
+
     void nouvelleConnexion();
-    void lire(QLocalSocket* socket);
+    void lire(Connexion* connexion);
+    // Answers and lets the launch go.
+    void repondre(Connexion* connexion, const char* reponse);
+    void oublier(Connexion* connexion);
     bool ecouter();
 
     QString nomServeur;
-    QLocalServer* serveur = nullptr;
+    int ecouteFd = -1;
+    // The socket file this program bound, so that it removes its own and nothing else.
+    quint64 inodeEcoute = 0;
+    QSocketNotifier* attente = nullptr;
     Issue resultat = Issue::Aucune;
-    // What each client has sent so far.
-    QHash<QLocalSocket*, QByteArray> recus;
+    // The launches connected, each with what it sent so far.
+    QList<Connexion*> connexions;
     QByteArray jetonWayland;
     QByteArray jetonX11;
 };

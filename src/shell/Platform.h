@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ClientVersion;
 class QAccessibleEvent;
 class QDialog;
 class QWidget;
@@ -29,7 +30,8 @@ struct DialogueMessage {
 qint16 ReponseEchap(const DialogueMessage& d);
 
 // Everything the program asks of the desktop that a test must observe or answer:
-// the tick clock, beeps, message boxes, sounds, the browser and the file choosers.
+// the tick clock, beeps, message boxes, sounds, the browser, the file choosers and the
+// network client of the update check.
 // The program uses the Qt implementation; tests install a recording double.
 class Platform {
 public:
@@ -58,6 +60,10 @@ public:
     virtual bool sonEnCours(const Son& son) = 0;
 
     virtual void ouvrirUrl(const QUrl& url) = 0;
+    // A new client for the request of the update check, owned by the caller; null when
+    // none can be had. Asked for when a check starts, never before: the Qt platform loads
+    // the network module then.
+    virtual std::unique_ptr<ClientVersion> clientVersion() = 0;
     // Empty result: the user cancelled.
     virtual QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) = 0;
     virtual QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) = 0;

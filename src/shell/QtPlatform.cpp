@@ -5,6 +5,7 @@
 #include "shell/FermetureRefusee.h"
 #include "shell/LecteurSons.h"
 #include "shell/Son.h"
+#include "update/ClientVersion.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,6 +19,8 @@
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace {
 // Dialogs belong to the main window: Qt centres them on it and keeps them on screen.
@@ -35,6 +38,24 @@ QString lignes(QString texte)
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return texte;
+}
+
+// The entry point symbole of the module nom, from the program's own folder (the build
+// tree) or else from dossierInstalle; chemin becomes the file it was loaded from. The
+// module stays loaded for the whole run: what it made lives until the end.
+QFunctionPointer chargerModule(const char* nom, const char* symbole, const QString& dossierInstalle, QString& chemin)
+{
+    const QDir programme(QCoreApplication::applicationDirPath());
+    const QStringList candidats{programme.filePath(QString::fromLatin1(nom)),
+                                QDir(dossierInstalle).filePath(QString::fromLatin1(nom))};
+    for (const QString& candidat : candidats) {
+        QLibrary module(candidat);
+        if (const QFunctionPointer f = module.resolve(symbole)) {
+            chemin = module.fileName();
+            return f;
+        }
+    }
+    return nullptr;
 }
 }
 
@@ -130,19 +151,11 @@ LecteurSons* QtPlatform::lecteurSons()
     if (lecteurCherche)
         return lecteur;
     lecteurCherche = true;
-    const QDir programme(QCoreApplication::applicationDirPath());
-    const QStringList candidats{programme.filePath(QString::fromLatin1(NomModuleAudio)),
-                                QDir(DossierModuleAudio()).filePath(QString::fromLatin1(NomModuleAudio))};
-    for (const QString& chemin : candidats) {
-        QLibrary module(chemin);
-        if (auto creer = reinterpret_cast<CreerLecteurSons>(module.resolve(SymboleLecteurSons))) {
-            cheminModule = module.fileName();
-            // Kept for the whole run and never unloaded: the effects it made live until
-            // the application object goes.
-            lecteur = creer();
-            break;
-        }
-    }
+    // The player lives for the whole run: the effects it made live until the application
+    // object goes.
+    if (auto creer = reinterpret_cast<CreerLecteurSons>(
+            chargerModule(NomModuleAudio, SymboleLecteurSons, DossierModuleAudio(), cheminModule)))
+        lecteur = creer();
     return lecteur;
 }
 
@@ -155,6 +168,29 @@ QString QtPlatform::moduleAudio()
 QString QtPlatform::DossierModuleAudio()
 {
     return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(CheminsInstalles::ModuleAudio())));
+}
+
+std::unique_ptr<ClientVersion> QtPlatform::clientVersion()
+{
+    if (moduleReseau().isEmpty()) {
+        std::fprintf(stderr, "pioncode: the network module cannot be loaded from %s; no update check\n",
+                     qPrintable(QDir::toNativeSeparators(DossierModuleReseau())));
+        return nullptr;
+    }
+    return std::unique_ptr<ClientVersion>(creerClient());
+}
+
+QString QtPlatform::moduleReseau()
+{
+    if (creerClient == nullptr)
+        creerClient = reinterpret_cast<CreerClientVersion>(
+            chargerModule(NomModuleReseau, SymboleClientVersion, DossierModuleReseau(), cheminModuleReseau));
+    return creerClient != nullptr ? cheminModuleReseau : QString();
+}
+
+QString QtPlatform::DossierModuleReseau()
+{
+    return DossierModuleAudio();
 }
 
 void QtPlatform::jouerSon(Son& son)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/Platform.h"
+#include "update/ClientVersion.h"
 
 #include <QElapsedTimer>
 
@@ -23,6 +24,8 @@ public:
     void jouerSon(Son& son) override;
     bool sonEnCours(const Son& son) override;
     void ouvrirUrl(const QUrl& url) override;
+    // From the network module, loaded with the first call.
+    std::unique_ptr<ClientVersion> clientVersion() override;
     QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) override;
     QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) override;
 
@@ -31,6 +34,11 @@ public:
     QString moduleAudio();
     // Where the installed program looks for the audio module.
     static QString DossierModuleAudio();
+    // The network module the update check uses, loaded now if it was not yet: its file,
+    // or empty when it could not be loaded.
+    QString moduleReseau();
+    // Where the installed program looks for the network module: beside the audio one.
+    static QString DossierModuleReseau();
 
 private:
     // The player of the audio module, loaded with the first sound; null when it could
@@ -41,4 +49,7 @@ private:
     LecteurSons* lecteur = nullptr;
     bool lecteurCherche = false;
     QString cheminModule;
+    // The network module's entry point, null until it has been loaded.
+    CreerClientVersion creerClient = nullptr;
+    QString cheminModuleReseau;
 };

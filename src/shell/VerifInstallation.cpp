@@ -38,6 +38,14 @@ int VerifierInstallation()
     } else {
         std::printf("audio module: %s\n", qPrintable(QDir::toNativeSeparators(module)));
     }
+    const QString reseau = qt.moduleReseau();
+    if (reseau.isEmpty()) {
+        std::fprintf(stderr, "pioncode: the network module cannot be loaded from %s\n",
+                     qPrintable(QDir::toNativeSeparators(QtPlatform::DossierModuleReseau())));
+        bon = false;
+    } else {
+        std::printf("network module: %s\n", qPrintable(QDir::toNativeSeparators(reseau)));
+    }
     std::fflush(stdout);
     return bon ? 0 : 1;
 }

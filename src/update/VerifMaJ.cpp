@@ -10,19 +10,12 @@
 #include "shell/Platform.h"
 #include "shell/texts/Localisation.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringList>
 #include <QTimer>
 
 namespace {
 using VerifMaJ::FinDeLigne;
 constexpr char ExplicationErreur[] = "Server Error ";
-// Set on a reply cut short because it grew beyond any version file.
-constexpr char ProprieteTropGrand[] = "pioncodeTropGrand";
-// Set on a reply cut short because it did not end before the deadline.
-constexpr char ProprieteDelai[] = "pioncodeDelai";
 
 // The period of the handling timer: at once, then every second while the user is busy.
 constexpr int PeriodeImmediateMs = 1;
@@ -141,51 +134,24 @@ void WinMain::LancerVerifMaJ()
 {
     // One request at a time: the one under way, or a result still waiting for the user
     // to be free, answers this check as well (an interactive one then reports).
-    if (!Fncts::TexteVerMaJ.isEmpty())
+    if (!Fncts::TexteVerMaJ.isEmpty() || SocketVerMaJ->enCours())
         return;
-    const auto reponses = SocketVerMaJ->findChildren<QNetworkReply*>();
-    for (const QNetworkReply* r : reponses) {
-        if (r->isRunning())
-            return;
-    }
-
-    QNetworkRequest requete(VerifMaJ::UrlFichierVersion());
-    requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reponse = SocketVerMaJ->get(requete);
-    // One deadline for the whole request: a server dripping bytes cannot keep it alive.
-    auto* delai = new QTimer(reponse);
-    delai->setSingleShot(true);
-    connect(delai, &QTimer::timeout, reponse, [reponse] {
-        if (reponse->isRunning()) {
-            reponse->setProperty(ProprieteDelai, true);
-            reponse->abort();
-        }
-    });
-    delai->start(VerifMaJ::Delai());
-    connect(reponse, &QNetworkReply::downloadProgress, reponse, [reponse](qint64 recus, qint64 total) {
-        if (recus > VerifMaJ::TailleMaxFichier || total > VerifMaJ::TailleMaxFichier) {
-            reponse->setProperty(ProprieteTropGrand, true);
-            reponse->abort();
-        }
-    });
+    // Always from the network, with one deadline for the whole request: a server
+    // dripping bytes cannot keep it alive.
+    SocketVerMaJ->obtenir(VerifMaJ::UrlFichierVersion(), VerifMaJ::Delai(), VerifMaJ::TailleMaxFichier,
+                          [this](const ResultatVersion& reponse) { SocketVerMaJ_Reponse(reponse); });
 }
 
-void WinMain::SocketVerMaJ_Reponse(QNetworkReply* reponse)
+void WinMain::SocketVerMaJ_Reponse(const ResultatVersion& reponse)
 {
-    reponse->deleteLater();
-    const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reponse->property(ProprieteDelai).toBool()) {
-        SocketVerMaJ_Error(static_cast<qint32>(QNetworkReply::TimeoutError));
-    } else if (reponse->property(ProprieteTropGrand).toBool()) {
-        SocketVerMaJ_PageReceived(reponse->url(), statut.toInt(), QByteArray());
-    } else if (statut.isValid()) {
-        QByteArray contenu = reponse->read(VerifMaJ::TailleMaxFichier + 1);
-        if (contenu.size() > VerifMaJ::TailleMaxFichier)
-            contenu.clear();
-        SocketVerMaJ_PageReceived(reponse->url(), statut.toInt(), contenu);
-    } else {
-        SocketVerMaJ_Error(static_cast<qint32>(reponse->error()));
-    }
+    if (reponse.delaiDepasse)
+        SocketVerMaJ_Error(ErreursVersion::Delai);
+    else if (reponse.tropGrand)
+        SocketVerMaJ_PageReceived(reponse.url, reponse.statut, QByteArray());
+    else if (reponse.statutRecu)
+        SocketVerMaJ_PageReceived(reponse.url, reponse.statut, reponse.contenu);
+    else
+        SocketVerMaJ_Error(reponse.erreur);
 }
 
 void WinMain::SocketVerMaJ_PageReceived(const QUrl& url, int statut, const QByteArray& contenu)

@@ -2,10 +2,14 @@
 #include "support/FakePlatform.h"
 
 #include "shell/Son.h"
+#include "update/ClientVersion.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
+
+// The network module's entry point, built into the test support library.
+extern "C" ClientVersion* pioncode_creer_client_version();
 
 FakePlatform::FakePlatform() = default;
 FakePlatform::~FakePlatform() = default;
@@ -89,6 +93,14 @@ void FakePlatform::ouvrirUrl(const QUrl& url)
 {
     urls << url;
     journal << QStringLiteral("url:") + url.toString();
+}
+
+std::unique_ptr<ClientVersion> FakePlatform::clientVersion()
+{
+    ++clientsVersion;
+    if (sansClientVersion)
+        return nullptr;
+    return std::unique_ptr<ClientVersion>(pioncode_creer_client_version());
 }
 
 QString FakePlatform::choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // The recording platform of the tests. Its clock is virtual: waiting advances it at
 // once, so a whole game with its animations runs in milliseconds. Every beep,
@@ -30,10 +31,18 @@ public:
     void jouerSon(Son& son) override;
     bool sonEnCours(const Son& son) override;
     void ouvrirUrl(const QUrl& url) override;
+    // The network module's client, built into the tests; none with sansClientVersion.
+    std::unique_ptr<ClientVersion> clientVersion() override;
     QString choisirFichierAOuvrir(const QString& invite, const QString& dossier, const QString& filtre) override;
     QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) override;
     bool lecteurEcranActif() override { return lecteurEcran; }
     void evenementAccessible(QAccessibleEvent& evenement) override;
+
+    // Clients of the update check handed out so far (the network module would have been
+    // loaded with the first).
+    int clientsVersion = 0;
+    // As if the network module could not be loaded.
+    bool sansClientVersion = false;
 
     // Moves the clock on without waiting, as time passing between two user actions.
     void avancer(quint64 n) { horloge += n; }
