@@ -99,10 +99,12 @@ void TestRessources::lesImagesLuesDAvanceSontCellesDuDossier()
     Ressources::Precharger({QStringLiteral("ImgTriche"), QStringLiteral("ImgTricheMasque"), QStringLiteral("Absente")},
                            {QStringLiteral("ImgTriche")});
     QVERIFY(Ressources::PrechargementEnCours());
-    // A second call while the first is pending adds nothing.
+    // A second batch, taken on its own.
     Ressources::Precharger({QStringLiteral("ToolLogo")}, {});
 
     const QImage& triche = Ressources::ImgTriche();
+    QVERIFY(Ressources::PrechargementEnCours());
+    QCOMPARE(Ressources::ToolLogo(), QImage(dossier.filePath(QStringLiteral("ToolLogo.png"))));
     QVERIFY(!Ressources::PrechargementEnCours());
     QCOMPARE(triche, QImage(dossier.filePath(QStringLiteral("ImgTriche.png"))));
     QCOMPARE(Ressources::ImgTricheMasque(), QImage(dossier.filePath(QStringLiteral("ImgTricheMasque.png"))));
@@ -110,8 +112,8 @@ void TestRessources::lesImagesLuesDAvanceSontCellesDuDossier()
     const QImage& fine = Ressources::AuRatio(triche, 2.0);
     QCOMPARE(fine.devicePixelRatio(), 2.0);
     QCOMPARE(fine, QImage(dossier.filePath(QStringLiteral("ImgTriche@2x.png"))));
-    // What was not read ahead is read when asked for.
-    QVERIFY(!Ressources::ToolLogo().isNull());
+    // What was not read ahead is read when asked for; a name without a file stays empty.
+    QVERIFY(!Ressources::Pions1().isNull());
     QVERIFY(Ressources::ImageNommee(QStringLiteral("Absente")).isNull());
 }
 

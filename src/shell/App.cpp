@@ -6,6 +6,7 @@
 #include "shell/Accessibilite.h"
 #include "shell/Demarrage.h"
 #include "shell/Fncts.h"
+#include "shell/Ressources.h"
 #include "shell/texts/Langue.h"
 
 #include <QDir>
@@ -45,7 +46,12 @@ App::App(int& argc, char** argv)
     });
 }
 
-App::~App() = default;
+App::~App()
+{
+    // A launch that ends early may leave pictures being read: the reading ends before the
+    // image readers go with the application.
+    Ressources::AttendrePrechargements();
+}
 
 App* App::instance()
 {

@@ -68,16 +68,19 @@ void WinMain::PrechargerPlateau() const
                      QStringLiteral("BoutonOkMasque"), QStringLiteral("BoutonEff"), QStringLiteral("BoutonEffMasque"),
                      QStringLiteral("DropZoneCheck"), QStringLiteral("DropZoneCheckMasque"), QStringLiteral("TrouPion"),
                      QStringLiteral("TrouPionMasque"), QStringLiteral("TrouFiche"), QStringLiteral("TrouFicheMasque"),
-                     QStringLiteral("Fiches"), QStringLiteral("FicheMasque"), QStringLiteral("IconApp_128")};
+                     QStringLiteral("Fiches"), QStringLiteral("FicheMasque")};
     noms << (trous == 6 ? QStringLiteral("DropZone6") : QStringLiteral("DropZone4"))
          << (trous == 6 ? QStringLiteral("DropZoneMasque6") : QStringLiteral("DropZoneMasque4"))
          << (pion == 0 ? QStringLiteral("Pions1") : QStringLiteral("Pions2"))
          << (pion == 0 ? QStringLiteral("PionMasque1") : QStringLiteral("PionMasque2"));
-    // The background at the one scale it is drawn at.
     const bool fines = Ressources::FinesUtiles() || zoom > 100;
-    QStringList nomsFins = fines ? noms : QStringList();
-    (fines ? nomsFins : noms) << NomFond(skin);
-    Ressources::Precharger(noms, nomsFins);
+    Ressources::Precharger(noms, fines ? noms : QStringList());
+    // Then, each in its own batch, what is needed later: the background (at the one scale
+    // it is drawn at) once the sprites are made, the icon once the board has shown.
+    const QStringList fond{NomFond(skin)};
+    Ressources::Precharger(fines ? QStringList() : fond, fines ? fond : QStringList());
+    const QStringList icone{QStringLiteral("IconApp_128")};
+    Ressources::Precharger(icone, fines ? icone : QStringList());
 }
 
 void App::DefVolSon()

@@ -16,7 +16,9 @@
 #include <QtMath>
 
 #include <cstdio>
+#include <algorithm>
 #include <future>
+#include <list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -73,11 +75,16 @@ struct ALire {
     bool fine;
 };
 
-// The pictures read ahead on another thread (Precharger), not yet taken.
-std::future<QList<std::pair<QString, QImage>>>& prechargement()
+// Pictures read ahead on another thread (Precharger), one batch per call, not yet taken:
+// the names each batch reads, and the pictures once read.
+struct Lot {
+    QStringList noms;
+    std::future<QList<std::pair<QString, QImage>>> lues;
+};
+std::list<Lot>& prechargements()
 {
-    static std::future<QList<std::pair<QString, QImage>>> lues;
-    return lues;
+    static std::list<Lot> lots;
+    return lots;
 }
 
 // The file of a fine picture: PNG, or JPEG for the photographic ones (the board
@@ -181,13 +188,16 @@ QStringList NomsSons()
 }
 
 namespace {
-// Takes what was read ahead, once the reading is over, before a picture is looked for.
+// Takes the batch that reads a picture, once its reading is over, before the picture is
+// looked for; the other batches go on.
 void recevoirPrechargement(const QString& nom)
 {
-    auto& lues = prechargement();
-    if (!lues.valid() || dejaLue(nom))
+    auto& lots = prechargements();
+    const auto lot = std::find_if(lots.begin(), lots.end(), [&nom](const Lot& l) { return l.noms.contains(nom); });
+    if (lot == lots.end() || dejaLue(nom))
         return;
-    const auto recues = lues.get();
+    const auto recues = lot->lues.get();
+    lots.erase(lot);
     for (const auto& [cle, image] : recues) {
         QImage& gardee = images()[cle];
         if (gardee.isNull() && !image.isNull()) {
@@ -201,8 +211,6 @@ void recevoirPrechargement(const QString& nom)
 
 void Precharger(const QStringList& noms, const QStringList& nomsFins)
 {
-    if (prechargement().valid())
-        return;
     // The files are found here; the other thread only decodes.
     QList<ALire> aLire;
     for (const QString& nom : noms) {
@@ -218,7 +226,10 @@ void Precharger(const QStringList& noms, const QStringList& nomsFins)
     }
     if (aLire.isEmpty())
         return;
-    prechargement() = std::async(std::launch::async, [aLire] {
+    Lot lot;
+    for (const ALire& a : std::as_const(aLire))
+        lot.noms.append(a.nom);
+    lot.lues = std::async(std::launch::async, [aLire] {
         QList<std::pair<QString, QImage>> lues;
         for (const ALire& a : aLire) {
             QImage image;
@@ -228,11 +239,19 @@ void Precharger(const QStringList& noms, const QStringList& nomsFins)
         }
         return lues;
     });
+    prechargements().push_back(std::move(lot));
 }
 
 bool PrechargementEnCours()
 {
-    return prechargement().valid();
+    return !prechargements().empty();
+}
+
+void AttendrePrechargements()
+{
+    for (Lot& lot : prechargements())
+        lot.lues.wait();
+    prechargements().clear();
 }
 
 const QImage& ImageNommee(const QString& nom)

@@ -39,10 +39,13 @@ const QImage& ImageNommee(const QString& nom);
 
 // Starts reading these pictures (noms) and the fine versions of those (nomsFins) on a
 // thread of their own while start-up goes on; the accessors take them from there when
-// first asked, waiting for the reading if it is not over. Once only, at start-up.
+// first asked, waiting for that batch's reading if it is not over. Each call is a batch
+// of its own: a picture needed first need not wait for one needed later.
 void Precharger(const QStringList& noms, const QStringList& nomsFins);
 // Pictures read ahead and not yet taken.
 bool PrechargementEnCours();
+// Waits for every batch still being read and drops what was read.
+void AttendrePrechargements();
 Son& SonNomme(const QString& nom);
 
 // Every picture is also drawn at twice the resolution, for screens above 100 %: the
