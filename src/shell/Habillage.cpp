@@ -75,12 +75,10 @@ void WinMain::PrechargerPlateau() const
          << (pion == 0 ? QStringLiteral("PionMasque1") : QStringLiteral("PionMasque2"));
     const bool fines = Ressources::FinesUtiles() || zoom > 100;
     Ressources::Precharger(noms, fines ? noms : QStringList());
-    // Then, each in its own batch, what is needed later: the background (at the one scale
-    // it is drawn at) once the sprites are made, the icon once the board has shown.
+    // Then, in a batch of its own, the background (at the one scale it is drawn at),
+    // needed once the sprites are made.
     const QStringList fond{NomFond(skin)};
     Ressources::Precharger(fines ? QStringList() : fond, fines ? fond : QStringList());
-    const QStringList icone{QStringLiteral("IconApp_128")};
-    Ressources::Precharger(icone, fines ? icone : QStringList());
 }
 
 void App::DefVolSon()

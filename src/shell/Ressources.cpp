@@ -342,10 +342,19 @@ const QImage& AuRatio(const QImage& image, qreal ratio)
 
 QIcon IconeApp()
 {
+    // Read for the icon alone: the pictures are kept once, in the icon, not also among
+    // the board's.
     QIcon icone;
-    for (const QImage* image : {&IconApp_128(), &Fine(IconApp_128())}) {
-        if (!image->isNull())
-            icone.addPixmap(QPixmap::fromImage(*image));
+    QImage image;
+    const QString chemin = cheminDans(QStringLiteral("IconApp_128"), ".png");
+    if (!chemin.isEmpty() && image.load(chemin, "PNG"))
+        icone.addPixmap(QPixmap::fromImage(std::move(image)));
+    if (FinesUtiles()) {
+        const auto [cheminFin, format] = fichierFin(QStringLiteral("IconApp_128@2x"));
+        if (!cheminFin.isEmpty() && image.load(cheminFin, format)) {
+            image.setDevicePixelRatio(2.0);
+            icone.addPixmap(QPixmap::fromImage(std::move(image)));
+        }
     }
     return icone;
 }

@@ -67,7 +67,7 @@ const QImage& Fine(const QImage& image);
 // The picture to draw with on a device of that pixel ratio: its fine version above 1
 // when there is one (read then, on first need), else the picture itself.
 const QImage& AuRatio(const QImage& image, qreal ratio);
-// The program's icon at 128 and 256 pixels, for the window and the about window.
+// The program's icon at 128 pixels, and 256 on screens above 100 %, for the window.
 QIcon IconeApp();
 // A picture ready to show on a device of that pixel ratio: itself at 1, its fine
 // version at 2, the fine version scaled smoothly to any other ratio above 1.
