@@ -163,6 +163,7 @@ private Q_SLOTS:
     void leCompositeSuitLeMasqueEtResteEnCache();
     void uneImageNeuveEstBlancheEtOpaque();
     void uneImageAvecAlphaTireSonMasqueDeLAlpha();
+    void unMasqueGrisSeLitCommeSonEquivalentRgb();
 
     void picHitNoTrouveLeLutinDuDessusASonMasque_data();
     void picHitNoTrouveLeLutinDuDessusASonMasque();
@@ -888,6 +889,35 @@ void TestDragCanvas::unRedessinPartielDonneLesPixelsDUnDessinComplet()
     // Most redraws were partial: the comparison did test them.
     const qint64 tout = qint64(c->mBuffer.width()) * c->mBuffer.height();
     QVERIFY2(dessines < tout * Tours / 2, qPrintable(QString::number(double(dessines) / tout / Tours)));
+}
+
+// A grey mask, kept as it is, answers the hit test and makes the composite exactly as the
+// same mask in RGB32 would; painting into it counts colours by (red + green + blue) / 3.
+void TestDragCanvas::unMasqueGrisSeLitCommeSonEquivalentRgb()
+{
+    QImage gris(16, 16, QImage::Format_Grayscale8);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            gris.scanLine(y)[x] = static_cast<uchar>(x + 16 * y);
+    const QImage rgb = gris.convertToFormat(QImage::Format_RGB32);
+    const Image enGris(uni(16, 16, qRgb(200, 100, 50)), gris);
+    const Image enRgb(uni(16, 16, qRgb(200, 100, 50)), rgb);
+    QCOMPARE(enGris.mask().format(), QImage::Format_Grayscale8);
+    QCOMPARE(enGris.mask().constBits(), gris.constBits());
+    for (int seuil : {0, 1, 127, 128, 254, 255}) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                QCOMPARE(enGris.maskHit(x, y, seuil), enRgb.maskHit(x, y, seuil));
+    }
+    QCOMPARE(enGris.composited(), enRgb.composited());
+
+    Image peinte = enGris;
+    peinte.maskDevice()->setPixel(0, 0, qRgb(126, 129, 129));
+    peinte.maskDevice()->setPixel(1, 0, qRgb(127, 128, 130));
+    QVERIFY(peinte.maskHit(0, 0, 128));
+    QVERIFY(!peinte.maskHit(1, 0, 128));
+    QCOMPARE(enGris.mask().format(), QImage::Format_Grayscale8);
+    QVERIFY(enGris.maskHit(1, 0, 1));
 }
 
 PIONCODE_TEST_MAIN(TestDragCanvas)

@@ -7,6 +7,7 @@
 namespace {
 constexpr QImage::Format FormatImage = QImage::Format_RGB32;
 constexpr QImage::Format FormatMasque = QImage::Format_RGB32;
+constexpr QImage::Format FormatMasqueGris = QImage::Format_Grayscale8;
 constexpr QImage::Format FormatCompose = QImage::Format_ARGB32_Premultiplied;
 const QImage ImageNulle;
 
@@ -15,6 +16,17 @@ inline uint multiplier255(uint c, uint a)
 {
     const uint t = c * a + 128;
     return (t + (t >> 8)) >> 8;
+}
+
+// A grey mask about to be painted into becomes RGB32 first: whatever is painted then
+// counts by its (red + green + blue) / 3, as on every other mask.
+void peintEnRgb(QImage& masque)
+{
+    if (masque.format() == FormatMasqueGris) {
+        const qreal ratio = masque.devicePixelRatio();
+        masque = masque.convertToFormat(FormatMasque);
+        masque.setDevicePixelRatio(ratio);
+    }
 }
 
 QImage masqueOpaque(int largeur, int hauteur)
@@ -33,9 +45,12 @@ QImage composer(const QImage& picture, const QImage& mask)
     for (int y = 0; y < h; ++y) {
         const QRgb* p = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const uchar* mg = mask.constScanLine(y);
+        const bool enGris = mask.format() == FormatMasqueGris;
         QRgb* o = reinterpret_cast<QRgb*>(c.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const uint gris = (uint(qRed(m[x])) + uint(qGreen(m[x])) + uint(qBlue(m[x])) + 1) / 3;
+            const uint gris = enGris ? uint(mg[x])
+                                     : (uint(qRed(m[x])) + uint(qGreen(m[x])) + uint(qBlue(m[x])) + 1) / 3;
             const uint a = 255 - gris;
             o[x] = qRgba(int(multiplier255(uint(qRed(p[x])), a)), int(multiplier255(uint(qGreen(p[x])), a)),
                          int(multiplier255(uint(qBlue(p[x])), a)), int(a));
@@ -134,7 +149,9 @@ Image::Image(const QImage& picture, const QImage& mask)
     if (mask.isNull())
         return;
     if (mask.size() == picture.size()) {
-        d->un.mask = mask.convertToFormat(FormatMasque);
+        // A grey mask (as the resources' are) is kept as it is, shared with where it came
+        // from; painting into it makes it RGB32 first (peintEnRgb).
+        d->un.mask = mask.format() == FormatMasqueGris ? mask : mask.convertToFormat(FormatMasque);
     } else {
         d->un.mask = masqueOpaque(picture.width(), picture.height());
         QPainter g(&d->un.mask);
@@ -226,6 +243,7 @@ QImage* Image::maskDevice()
         d->deux = Niveau();
     if (d->un.mask.isNull() && !d->un.picture.isNull())
         d->un.mask = masqueOpaque(d->un.picture.width(), d->un.picture.height());
+    peintEnRgb(d->un.mask);
     return &d->un.mask;
 }
 
@@ -249,6 +267,7 @@ void Image::peindreMasque(const Dessin& dessin)
         return;
     if (d->un.mask.isNull())
         d->un.mask = masqueOpaque(width(), height());
+    peintEnRgb(d->un.mask);
     {
         QPainter g(&d->un.mask);
         dessin(g, 1.0);
@@ -258,6 +277,7 @@ void Image::peindreMasque(const Dessin& dessin)
             d->deux.mask = masqueOpaque(d->deux.picture.width(), d->deux.picture.height());
             d->deux.mask.setDevicePixelRatio(RatioFin);
         }
+        peintEnRgb(d->deux.mask);
         QPainter g(&d->deux.mask);
         dessin(g, RatioFin);
     }

@@ -13,8 +13,10 @@ class QPoint;
 // of the board is made: artwork is painted into picture(), mask artwork into mask().
 //
 // Copies share their pixels (implicit sharing); painting into one copy leaves the
-// others as they were. The picture is kept as RGB32, opaque: the mask alone says what
-// is transparent, and painting opaque pixels is the raster engine's cheapest path.
+// others as they were. A grey mask (Grayscale8, as the resources' masks are) is kept as
+// it is until something paints into it; any other is kept as RGB32. The picture is kept
+// as RGB32, opaque: the mask alone says what is transparent, and painting opaque pixels
+// is the raster engine's cheapest path.
 // What is drawn on the board is composited(): the picture premultiplied by the mask's
 // coverage, ARGB32_Premultiplied, the format the raster engine blends fastest. It is
 // built on first use and kept until the picture or the mask changes, so redrawing
@@ -104,6 +106,8 @@ public:
             return false;
         if (m.isNull())
             return true;
+        if (m.format() == QImage::Format_Grayscale8)
+            return m.constScanLine(my)[mx] <= seuil;
         const QRgb p = reinterpret_cast<const QRgb*>(m.constScanLine(my))[mx];
         // v = (r + g + b) / 3 <= seuil, kept in integers so the comparison is exact.
         return qRed(p) + qGreen(p) + qBlue(p) <= 3 * seuil;
