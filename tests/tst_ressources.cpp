@@ -96,11 +96,12 @@ void TestRessources::cleanup()
 void TestRessources::lesImagesLuesDAvanceSontCellesDuDossier()
 {
     const QDir dossier(DossierTest);
-    Ressources::Precharger({QStringLiteral("ImgTriche"), QStringLiteral("ImgTricheMasque"), QStringLiteral("Absente")},
-                           {QStringLiteral("ImgTriche")});
+    // Two batches, each taken on its own.
+    Ressources::Precharger(
+        {Ressources::Demande{{QStringLiteral("ImgTriche"), QStringLiteral("ImgTricheMasque"), QStringLiteral("Absente")},
+                             {QStringLiteral("ImgTriche")}},
+         Ressources::Demande{{QStringLiteral("ToolLogo")}, {}}});
     QVERIFY(Ressources::PrechargementEnCours());
-    // A second batch, taken on its own.
-    Ressources::Precharger({QStringLiteral("ToolLogo")}, {});
 
     const QImage& triche = Ressources::ImgTriche();
     QVERIFY(Ressources::PrechargementEnCours());

@@ -74,11 +74,11 @@ void WinMain::PrechargerPlateau() const
          << (pion == 0 ? QStringLiteral("Pions1") : QStringLiteral("Pions2"))
          << (pion == 0 ? QStringLiteral("PionMasque1") : QStringLiteral("PionMasque2"));
     const bool fines = Ressources::FinesUtiles() || zoom > 100;
-    Ressources::Precharger(noms, fines ? noms : QStringList());
     // Then, in a batch of its own, the background (at the one scale it is drawn at),
     // needed once the sprites are made.
     const QStringList fond{NomFond(skin)};
-    Ressources::Precharger(fines ? QStringList() : fond, fines ? fond : QStringList());
+    Ressources::Precharger({Ressources::Demande{noms, fines ? noms : QStringList()},
+                            Ressources::Demande{fines ? QStringList() : fond, fines ? fond : QStringList()}});
 }
 
 void App::DefVolSon()

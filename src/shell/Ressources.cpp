@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Ressources {
 
@@ -75,16 +76,25 @@ struct ALire {
     bool fine;
 };
 
-// Pictures read ahead on another thread (Precharger), one batch per call, not yet taken:
-// the names each batch reads, and the pictures once read.
+using Lues = QList<std::pair<QString, QImage>>;
+
+// Pictures read ahead on another thread (Precharger), not yet taken: the names each batch
+// reads, and the pictures once read.
 struct Lot {
     QStringList noms;
-    std::future<QList<std::pair<QString, QImage>>> lues;
+    std::future<Lues> lues;
 };
 std::list<Lot>& prechargements()
 {
     static std::list<Lot> lots;
     return lots;
+}
+
+// The threads that read them, one per call of Precharger.
+std::list<std::future<void>>& lecteurs()
+{
+    static std::list<std::future<void>> fils;
+    return fils;
 }
 
 // The file of a fine picture: PNG, or JPEG for the photographic ones (the board
@@ -196,7 +206,7 @@ void recevoirPrechargement(const QString& nom)
     const auto lot = std::find_if(lots.begin(), lots.end(), [&nom](const Lot& l) { return l.noms.contains(nom); });
     if (lot == lots.end() || dejaLue(nom))
         return;
-    const auto recues = lot->lues.get();
+    const Lues recues = lot->lues.get();
     lots.erase(lot);
     for (const auto& [cle, image] : recues) {
         QImage& gardee = images()[cle];
@@ -209,37 +219,48 @@ void recevoirPrechargement(const QString& nom)
 }
 }
 
-void Precharger(const QStringList& noms, const QStringList& nomsFins)
+void Precharger(const QList<Demande>& demandes)
 {
-    // The files are found here; the other thread only decodes.
-    QList<ALire> aLire;
-    for (const QString& nom : noms) {
-        const QString chemin = cheminDans(nom, ".png");
-        if (!dejaLue(nom) && !chemin.isEmpty())
-            aLire.append(ALire{nom, chemin, "PNG", false});
-    }
-    for (const QString& nom : nomsFins) {
-        const QString nomFin = nom + QLatin1String("@2x");
-        const auto [chemin, format] = fichierFin(nomFin);
-        if (!dejaLue(nomFin) && !chemin.isEmpty())
-            aLire.append(ALire{nomFin, chemin, format, true});
-    }
-    if (aLire.isEmpty())
-        return;
-    Lot lot;
-    for (const ALire& a : std::as_const(aLire))
-        lot.noms.append(a.nom);
-    lot.lues = std::async(std::launch::async, [aLire] {
-        QList<std::pair<QString, QImage>> lues;
-        for (const ALire& a : aLire) {
-            QImage image;
-            if (image.load(a.chemin, a.format) && a.fine)
-                image.setDevicePixelRatio(2.0);
-            lues.append({a.nom, image});
+    // The files are found here; the other thread only decodes, batch after batch, and
+    // hands each over as soon as it is read.
+    std::vector<std::pair<QList<ALire>, std::promise<Lues>>> travail;
+    for (const Demande& demande : demandes) {
+        QList<ALire> aLire;
+        for (const QString& nom : demande.noms) {
+            const QString chemin = cheminDans(nom, ".png");
+            if (!dejaLue(nom) && !chemin.isEmpty())
+                aLire.append(ALire{nom, chemin, "PNG", false});
         }
-        return lues;
-    });
-    prechargements().push_back(std::move(lot));
+        for (const QString& nom : demande.nomsFins) {
+            const QString nomFin = nom + QLatin1String("@2x");
+            const auto [chemin, format] = fichierFin(nomFin);
+            if (!dejaLue(nomFin) && !chemin.isEmpty())
+                aLire.append(ALire{nomFin, chemin, format, true});
+        }
+        if (aLire.isEmpty())
+            continue;
+        Lot lot;
+        for (const ALire& a : std::as_const(aLire))
+            lot.noms.append(a.nom);
+        std::promise<Lues> promesse;
+        lot.lues = promesse.get_future();
+        prechargements().push_back(std::move(lot));
+        travail.emplace_back(aLire, std::move(promesse));
+    }
+    if (travail.empty())
+        return;
+    lecteurs().push_back(std::async(std::launch::async, [travail = std::move(travail)]() mutable {
+        for (auto& [aLire, promesse] : travail) {
+            Lues lues;
+            for (const ALire& a : std::as_const(aLire)) {
+                QImage image;
+                if (image.load(a.chemin, a.format) && a.fine)
+                    image.setDevicePixelRatio(2.0);
+                lues.append({a.nom, image});
+            }
+            promesse.set_value(lues);
+        }
+    }));
 }
 
 bool PrechargementEnCours()
@@ -249,8 +270,9 @@ bool PrechargementEnCours()
 
 void AttendrePrechargements()
 {
-    for (Lot& lot : prechargements())
-        lot.lues.wait();
+    for (std::future<void>& fil : lecteurs())
+        fil.wait();
+    lecteurs().clear();
     prechargements().clear();
 }
 

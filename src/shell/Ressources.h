@@ -37,11 +37,15 @@ QStringList NomsSons();
 // The picture or sound of that name.
 const QImage& ImageNommee(const QString& nom);
 
-// Starts reading these pictures (noms) and the fine versions of those (nomsFins) on a
-// thread of their own while start-up goes on; the accessors take them from there when
-// first asked, waiting for that batch's reading if it is not over. Each call is a batch
-// of its own: a picture needed first need not wait for one needed later.
-void Precharger(const QStringList& noms, const QStringList& nomsFins);
+// Pictures to read ahead: these (noms) and the fine versions of those (nomsFins).
+struct Demande {
+    QStringList noms;
+    QStringList nomsFins;
+};
+// Starts reading the batches, in order, on a thread of their own while start-up goes on;
+// the accessors take a picture from there when first asked, waiting for its batch to be
+// read if it is not yet. A picture needed first need not wait for a batch needed later.
+void Precharger(const QList<Demande>& demandes);
 // Pictures read ahead and not yet taken.
 bool PrechargementEnCours();
 // Waits for every batch still being read and drops what was read.
