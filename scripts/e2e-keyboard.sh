@@ -18,21 +18,8 @@ set -euo pipefail
 
 BIN="$1"
 SHOTS="${2:-}"
-for tool in Xvfb xdotool setxkbmap xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
-
-WORK="$(mktemp -d)"
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
+preparer_e2e Xvfb xdotool setxkbmap xdpyinfo
 demarrer_xvfb
 
 

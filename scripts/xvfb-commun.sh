@@ -5,6 +5,24 @@
 # $XVFB_ECRAN sets the screen (1024x768x24 unless set).
 # shot NAME keeps a screenshot in $SHOTS when set; fail says why and ends the script;
 # wait_end PID waits for the program to end and leaves its status in STATUS.
+# preparer_e2e TOOL...: skips the script (status 77) when a tool is missing, then makes
+# the scratch folder WORK, removed at the end along with the program APP_PID and Xvfb.
+preparer_e2e() {
+    local outil
+    for outil in "$@"; do
+        command -v "$outil" >/dev/null || { echo "$outil missing: skipped"; exit 77; }
+    done
+    WORK="$(mktemp -d)"
+    XVFB_PID=""
+    APP_PID=""
+    trap nettoyer_e2e EXIT
+}
+nettoyer_e2e() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+
 demarrer_xvfb() {
     local numero="${E2E_DISPLAY:-}"
     Xvfb ${numero:+":${numero#:}"} -displayfd 3 -screen 0 "${XVFB_ECRAN:-1024x768x24}" -nolisten tcp \
