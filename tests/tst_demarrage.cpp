@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 class TestDemarrage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void laConstructionNeFaitAucunTravail();
     void leDemarrageCommenceUnePartieEtRendLaMain();
     void leDemarrageUtiliseLeDossierDePreferencesDuSysteme();
+    void unTubeALaPlaceDeLaRepriseNeRetientPasLeDemarrage();
     void sansDossierSystemeLesPreferencesVontAcoteDuProgramme();
     void unDossierDePreferencesImpossibleFermeLeProgramme();
     void fermerPendantUneOperationEstRefuseAvecUnBip();
@@ -149,6 +152,17 @@ void TestDemarrage::leDemarrageUtiliseLeDossierDePreferencesDuSysteme()
 {
     w->Event_Open();
     QCOMPARE(app->DossierPref, app->DossierPrefSysteme);
+}
+
+// A named pipe where the resume file should be is not read (opening it would wait for a
+// writer for ever): start-up goes on with a new game.
+void TestDemarrage::unTubeALaPlaceDeLaRepriseNeRetientPasLeDemarrage()
+{
+    const QString reprise = QDir(app->DossierPrefSysteme).filePath(QStringLiteral("Pioncode Prefs.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(reprise).constData(), 0600), 0);
+    w->Event_Open();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->NoCoup, qint16(0));
 }
 
 void TestDemarrage::sansDossierSystemeLesPreferencesVontAcoteDuProgramme()
@@ -376,3 +390,4 @@ void TestDemarrage::lesTextesSuiventLaLangueDeLUtilisateur()
 
 PIONCODE_TEST_MAIN(TestDemarrage)
 #include "tst_demarrage.moc"
+

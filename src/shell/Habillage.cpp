@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 constexpr int NbFonds = 5;  // highest skin number
@@ -55,8 +56,10 @@ void WinMain::PrechargerPlateau() const
     qint16 pion = NoPawn;
     qint16 trous = NbTrous;
     qint16 zoom = Zoom;
-    QFile fichier(QDir(App::instance()->DossierPrefSysteme).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)));
-    if (fichier.size() <= LectureMax && fichier.open(QIODevice::ReadOnly)) {
+    const QString chemin = QDir(App::instance()->DossierPrefSysteme).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
+    QFile fichier(chemin);
+    // A regular file only: a pipe in its place would hold start-up up here.
+    if (QFileInfo(chemin).isFile() && fichier.size() <= LectureMax && fichier.open(QIODevice::ReadOnly)) {
         const FormatPrefs::Lecture l = FormatPrefs::Lire(fichier.readAll());
         skin = l.NoSkin.value_or(skin);
         pion = l.NoPawn.value_or(pion);
