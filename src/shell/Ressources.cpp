@@ -15,8 +15,8 @@
 #include <QPixmap>
 #include <QtMath>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <future>
 #include <list>
 #include <map>
