@@ -13,6 +13,7 @@
 #include "shell/Ressources.h"
 
 #include "support/FakePlatform.h"
+#include "support/LutinsDeTest.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -26,27 +27,7 @@
 #include <tuple>
 
 namespace {
-QImage uni(int w, int h, QRgb couleur)
-{
-    QImage i(w, h, QImage::Format_RGB32);
-    i.fill(couleur);
-    return i;
-}
-
-constexpr QRgb Fond = 0xFF102030;
-constexpr QRgb Rouge = 0xFFFF0000;
-constexpr QRgb Bleu = 0xFF0000FF;
-
-// A 10 x 10 sprite: red at 1x, blue in its fine version. Its 1x mask is opaque but for
-// the left half of the two top rows.
-Image lutinBicolore()
-{
-    QImage masque = uni(10, 10, qRgb(0, 0, 0));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 5; ++x)
-            masque.setPixel(x, y, qRgb(255, 255, 255));
-    return Image(uni(10, 10, Rouge), masque, uni(20, 20, Bleu), uni(20, 20, qRgb(0, 0, 0)));
-}
+using namespace LutinsDeTest;
 
 // A canvas that remembers where its mouse-downs landed and what they hit.
 class ToileEcoute : public DragCanvas {
