@@ -197,6 +197,8 @@ const Cle Cles[] = {
     {"Localisation.Stats_MeilleureSerie", &Localisation::Stats_MeilleureSerie, u"Meilleure série :"},
     {"Localisation.Btn_RazStats", &Localisation::Btn_RazStats, u"Remettre à zéro"},
     {"Localisation.Txt_RazStats", &Localisation::Txt_RazStats, u"Effacer toutes les statistiques ?"},
+    {"Localisation.Stats_TricheApart", &Localisation::Stats_TricheApart, u"Les victoires avec triche sont comptées à part : ni moyenne, ni record, ni série."},
+    {"Localisation.Stats_FichierIllisible", &Localisation::Stats_FichierIllisible, u"Le fichier des statistiques ne peut pas être lu : il reste tel quel, et les parties de cette session ne sont comptées qu'ici."},
 };
 
 constexpr int NombreCles = int(std::size(Cles));

@@ -563,5 +563,13 @@
         <source>Effacer toutes les statistiques ?</source>
         <translation>Alle Statistiken löschen?</translation>
     </message>
+    <message id="Localisation.Stats_TricheApart">
+        <source>Les victoires avec triche sont comptées à part : ni moyenne, ni record, ni série.</source>
+        <translation>Mit Schummeln gewonnene Spiele zählen getrennt: kein Durchschnitt, Bestwert oder Serie.</translation>
+    </message>
+    <message id="Localisation.Stats_FichierIllisible">
+        <source>Le fichier des statistiques ne peut pas être lu : il reste tel quel, et les parties de cette session ne sont comptées qu'ici.</source>
+        <translation>Die Statistikdatei kann nicht gelesen werden: Sie bleibt unverändert, und die Spiele dieser Sitzung werden nur hier gezählt.</translation>
+    </message>
 </context>
 </TS>

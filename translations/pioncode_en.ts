@@ -563,5 +563,13 @@
         <source>Effacer toutes les statistiques ?</source>
         <translation>Clear all statistics?</translation>
     </message>
+    <message id="Localisation.Stats_TricheApart">
+        <source>Les victoires avec triche sont comptées à part : ni moyenne, ni record, ni série.</source>
+        <translation>Wins with cheating are counted apart: no average, best or streak.</translation>
+    </message>
+    <message id="Localisation.Stats_FichierIllisible">
+        <source>Le fichier des statistiques ne peut pas être lu : il reste tel quel, et les parties de cette session ne sont comptées qu'ici.</source>
+        <translation>The statistics file cannot be read: it is left as it is, and this session's games are counted here only.</translation>
+    </message>
 </context>
 </TS>

@@ -563,5 +563,13 @@
         <source>Effacer toutes les statistiques ?</source>
         <translation>¿Borrar todas las estadísticas?</translation>
     </message>
+    <message id="Localisation.Stats_TricheApart">
+        <source>Les victoires avec triche sont comptées à part : ni moyenne, ni record, ni série.</source>
+        <translation>Las victorias con trampa se cuentan aparte: sin media, récord ni racha.</translation>
+    </message>
+    <message id="Localisation.Stats_FichierIllisible">
+        <source>Le fichier des statistiques ne peut pas être lu : il reste tel quel, et les parties de cette session ne sont comptées qu'ici.</source>
+        <translation>No se puede leer el archivo de estadísticas: se deja como está, y las partidas de esta sesión solo se cuentan aquí.</translation>
+    </message>
 </context>
 </TS>

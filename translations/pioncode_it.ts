@@ -563,5 +563,13 @@
         <source>Effacer toutes les statistiques ?</source>
         <translation>Cancellare tutte le statistiche?</translation>
     </message>
+    <message id="Localisation.Stats_TricheApart">
+        <source>Les victoires avec triche sont comptées à part : ni moyenne, ni record, ni série.</source>
+        <translation>Le vittorie barando sono contate a parte: niente media, record o serie.</translation>
+    </message>
+    <message id="Localisation.Stats_FichierIllisible">
+        <source>Le fichier des statistiques ne peut pas être lu : il reste tel quel, et les parties de cette session ne sont comptées qu'ici.</source>
+        <translation>Il file delle statistiche non può essere letto: resta com'è, e le partite di questa sessione sono contate solo qui.</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cstdio>
+
 namespace {
 // The end in words lies across the board between the code and the top row.
 constexpr QRect CadreFin{8, 43, 184, 20};
@@ -116,18 +118,28 @@ QString WinMain::FichierStats() const
 Statistiques::Tableau& WinMain::Stats()
 {
     if (!stats) {
-        stats = Statistiques::Tableau();
-        QFile f(FichierStats());
-        if (!f.fileName().isEmpty() && f.open(QIODevice::ReadOnly))
-            stats = Statistiques::Tableau::Lire(f.read(FormatPrefs::TailleMax + 1));
+        const QString fichier = FichierStats();
+        Statistiques::LectureFichier lecture = Statistiques::LireFichier(fichier);
+        stats = std::move(lecture.tableau);
+        etatStats = lecture.etat;
+        // Said once a run; the statistics window says it too while it is open.
+        if (etatStats == Statistiques::EtatFichier::Illisible)
+            std::fprintf(stderr, "pioncode: cannot read %s (%s); games are counted for this session only and the file is left as it is.\n",
+                         qUtf8Printable(QDir::toNativeSeparators(fichier)), qUtf8Printable(lecture.raison));
     }
     return *stats;
+}
+
+bool WinMain::StatsIllisibles()
+{
+    Stats();
+    return etatStats == Statistiques::EtatFichier::Illisible;
 }
 
 bool WinMain::EcrireStats()
 {
     const QString fichier = FichierStats();
-    if (fichier.isEmpty())
+    if (fichier.isEmpty() || StatsIllisibles())
         return false;
     // Written beside the old file and put in its place once complete, as the resume file.
     const QString cible = Fncts::CibleEcriture(fichier);
@@ -147,6 +159,23 @@ void WinMain::CompterFinDePartie()
         fin = abandonEnCours ? Statistiques::Fin::Abandonnee : Statistiques::Fin::Perdue;
     Stats().Compter({NbTrous, NbCouleurs, NoNiveau}, fin, NoCoup + 1, JoueurAtriche);
     // A record that cannot be written is no reason to trouble the end of a game.
+    EcrireStats();
+}
+
+std::optional<WinMain::PartieLachee> WinMain::PartieEnSuspens() const
+{
+    // The rows since the game began or was saved are what the player would lose; a game
+    // saved as it stands lives on in its document and is counted when it ends there.
+    if (Gagne || Perdu || NoCoup == DebCoup)
+        return std::nullopt;
+    return PartieLachee{{NbTrous, NbCouleurs, NoNiveau}, NoCoup, JoueurAtriche};
+}
+
+void WinMain::CompterPartieLachee(const std::optional<PartieLachee>& partie)
+{
+    if (!partie)
+        return;
+    Stats().Compter(partie->sorte, Statistiques::Fin::Abandonnee, partie->coups, partie->triche);
     EcrireStats();
 }
 

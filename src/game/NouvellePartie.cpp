@@ -134,6 +134,8 @@ bool WinMain::_FichierNouvellePartie_Action()
 {
     if (App::instance()->DiagSiPartEnCours(NoCoup != DebCoup))
         return true;
+    // Taken before the dialog changes the options, counted once the new game begins.
+    const std::optional<PartieLachee> lachee = PartieEnSuspens();
     ReponseAlerte = false;
     WinNouvPart choix(this);
     choix.Montrer();
@@ -142,13 +144,14 @@ bool WinMain::_FichierNouvellePartie_Action()
     MajMenuOptions();
     if (TricheTest)
         Jouer(Ressources::Zoum());
-    SequenceNouvellePartie();
+    SequenceNouvellePartie(lachee);
     return true;
 }
 
-void WinMain::SequenceNouvellePartie()
+void WinMain::SequenceNouvellePartie(const std::optional<PartieLachee>& lachee)
 {
     OperationEnCours operation(this);
+    CompterPartieLachee(lachee);
     Initialisation(true, InitTirage);
     DebCoup = NoCoup;
     CanvPlateau->VibrerCapot(true);
@@ -158,6 +161,7 @@ bool WinMain::optionDePartie(int index, qint16& propriete, const QList<qint16>& 
 {
     // A checkable item checks itself when chosen: the marks follow the options, not the clicks.
     const bool annule = App::instance()->DiagSiPartEnCours(NoCoup != DebCoup);
+    const std::optional<PartieLachee> lachee = annule ? std::nullopt : PartieEnSuspens();
     if (!annule && index >= 0 && index < valeurs.size())
         propriete = valeurs.at(index);
     else if (!annule)
@@ -167,7 +171,7 @@ bool WinMain::optionDePartie(int index, qint16& propriete, const QList<qint16>& 
         return true;
     if (TricheTest)
         Jouer(Ressources::Zoum());
-    SequenceNouvellePartie();
+    SequenceNouvellePartie(lachee);
     return true;
 }
 
@@ -212,6 +216,7 @@ bool WinMain::_FichierNouvPartEssai_Action()
     if (TricheTest && Sfx)
         Fncts::PlayT(Ressources::Zoum());
     OperationEnCours operation(this);
+    CompterPartieLachee(PartieEnSuspens());
     Initialisation(true, mode);
     DebCoup = NoCoup;
     CanvPlateau->DeplacerCapot(false, true);

@@ -4,7 +4,7 @@
 #include "board/JeuDuPlateau.h"
 #include "game/CodesPossibles.h"
 #include "game/Nombres.h"
-#include "persistence/Statistiques.h"
+#include "persistence/FichierStats.h"
 #include "update/ClientVersion.h"
 
 #include <QHash>
@@ -293,10 +293,22 @@ public:
     // The record of finished games, read from its file the first time it is needed.
     Statistiques::Tableau& Stats();
     QString FichierStats() const;
-    // Writes the record beside the resume file; false when it could not be written.
+    // Writes the record beside the resume file; false when it could not be written, or
+    // when the file there could not be read (it is then left as it is).
     bool EcrireStats();
+    // The record's file is there but could not be read: games are counted for this run only.
+    bool StatsIllisibles();
     // Counts the game that has just ended and writes the record.
     void CompterFinDePartie();
+    // A game in progress that a new game or a document is about to replace, in the
+    // middle (rows played since it began or was last saved): it counts as given up.
+    struct PartieLachee {
+        Statistiques::Sorte sorte;
+        int coups = 0;
+        bool triche = false;
+    };
+    std::optional<PartieLachee> PartieEnSuspens() const;
+    void CompterPartieLachee(const std::optional<PartieLachee>& partie);
     // The end of the game in words, on the board; cleared by the next game.
     QLabel* LabelFin = nullptr;
     QString TexteFin() const;
@@ -319,6 +331,7 @@ private:
 
     // --- game/Bilan.cpp ---
     std::optional<Statistiques::Tableau> stats;
+    Statistiques::EtatFichier etatStats = Statistiques::EtatFichier::Absent;
     std::vector<qint16> cleComptee;  // the game and rows of the last count asked
     bool abandonEnCours = false;     // the game being ended is given up
     // Puts the check marks of the option lists in line with the options.
@@ -338,7 +351,8 @@ private:
     // --- game/NouvellePartie.cpp ---
     // A new game with a new code and the new hood shaken: the new-game command, the
     // board, colour and level options, and the buttons of a finished game.
-    void SequenceNouvellePartie();
+    // lachee: the game it replaces, when that one counts as given up.
+    void SequenceNouvellePartie(const std::optional<PartieLachee>& lachee = std::nullopt);
     bool optionDePartie(int index, qint16& propriete, const QList<qint16>& valeurs);
 
     // --- board/Layout.cpp ---

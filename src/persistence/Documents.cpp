@@ -150,6 +150,8 @@ void App::EvOpDoc(const QString& fichier)
 void WinMain::OuvrPartie(const QString& document)
 {
     App* app = App::instance();
+    // The game on the board, before the document takes its place (only if it is read).
+    const std::optional<PartieLachee> lachee = PartieEnSuspens();
     const bool ok = app->PrefsLire(document, false);
     if (ok) {
         MajMenuOptions();
@@ -158,6 +160,7 @@ void WinMain::OuvrPartie(const QString& document)
 
     OperationEnCours operation(this);
     if (ok) {
+        CompterPartieLachee(lachee);
         Initialisation(false, InitTirage);
         DebCoup = NoCoup;
         if (Sfx) {

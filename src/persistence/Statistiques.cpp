@@ -55,32 +55,70 @@ bool operator==(const Chiffres& a, const Chiffres& b)
     return std::all_of(Champs.begin(), Champs.end(), [&](const Champ& c) { return a.*c.membre == b.*c.membre; });
 }
 
+bool Chiffres::GagneesPlausibles() const
+{
+    return gagnees <= jouees;
+}
+
+bool Chiffres::SansTrichePlausibles() const
+{
+    // Each win without cheating took 1 to 16 rows.
+    return GagneesPlausibles() && gagneesSansTriche <= gagnees && coupsGagnees >= gagneesSansTriche
+           && quint64(coupsGagnees) <= quint64(gagneesSansTriche) * quint64(Nombres::NbEssais)
+           && coupsGagnees != quint32(-1);  // stopped at its maximum: the true sum is lost
+}
+
+bool Chiffres::MeilleurPlausible() const
+{
+    if (!GagneesPlausibles() || gagneesSansTriche > gagnees)
+        return false;
+    if (gagneesSansTriche == 0)
+        return meilleur == 0;
+    return meilleur >= 1 && meilleur <= quint32(Nombres::NbEssais);
+}
+
+bool Chiffres::SeriesPlausibles() const
+{
+    return GagneesPlausibles() && gagneesSansTriche <= gagnees && meilleureSerie <= gagneesSansTriche
+           && serie <= meilleureSerie;
+}
+
+std::optional<double> Chiffres::Moyenne() const
+{
+    if (gagneesSansTriche == 0 || !SansTrichePlausibles())
+        return std::nullopt;
+    return double(coupsGagnees) / gagneesSansTriche;
+}
+
 void Tableau::Compter(const Sorte& sorte, Fin fin, int coups, bool triche)
 {
     Chiffres& c = chiffres[sorte];
-    ++c.jouees;
+    c.jouees = Somme(c.jouees, 1);
     if (triche)
-        ++c.trichees;
+        c.trichees = Somme(c.trichees, 1);
     switch (fin) {
     case Fin::Gagnee:
-        ++c.gagnees;
+        c.gagnees = Somme(c.gagnees, 1);
         if (!triche) {
-            ++c.gagneesSansTriche;
-            c.coupsGagnees += quint32(std::max(coups, 0));
-            if (c.meilleur == 0 || quint32(coups) < c.meilleur)
-                c.meilleur = quint32(std::max(coups, 1));
-            ++c.serie;
+            const quint32 rangees = quint32(std::clamp(coups, 1, int(Nombres::NbEssais)));
+            c.gagneesSansTriche = Somme(c.gagneesSansTriche, 1);
+            c.coupsGagnees = Somme(c.coupsGagnees, rangees);
+            // A best that cannot be (0 after wins, or more rows than a board has) gives
+            // way to the first true one.
+            if (c.meilleur == 0 || rangees < c.meilleur)
+                c.meilleur = rangees;
+            c.serie = Somme(c.serie, 1);
             c.meilleureSerie = std::max(c.meilleureSerie, c.serie);
         }
         break;
     case Fin::Perdue:
     case Fin::Abandonnee:
         if (fin == Fin::Perdue)
-            ++c.perdues;
+            c.perdues = Somme(c.perdues, 1);
         else
-            ++c.abandonnees;
-        if (!triche)
-            c.serie = 0;
+            c.abandonnees = Somme(c.abandonnees, 1);
+        // Looking at the answer before giving up keeps no streak alive.
+        c.serie = 0;
         break;
     }
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // The record of finished games, for each board, colour count and level, and its file
 // "Pioncode Stats.txt": lines "key :@: value" as in the resume file, one figure a line,
 // so that a damaged line costs that figure only. Nothing here touches a file.
@@ -36,8 +38,9 @@ struct Sorte {
 enum class Fin { Gagnee, Perdue, Abandonnee };
 
 // The figures of one sort of game. Best, average and streaks come from the wins without
-// cheating: a win with the answer in view is no record, and it neither makes nor breaks
-// a streak.
+// cheating: a win with the answer in view is no record and makes no streak, while any
+// game not won ends the streak, cheated or not. Every figure stops at its maximum rather
+// than wrapping round to 0.
 struct Chiffres {
     quint32 jouees = 0;
     quint32 gagnees = 0;
@@ -50,10 +53,27 @@ struct Chiffres {
     quint32 serie = 0;         // wins without cheating in a row, up to the last game
     quint32 meilleureSerie = 0;
 
-    // Average rows of a win without cheating; 0 before the first.
-    double Moyenne() const { return gagneesSansTriche ? double(coupsGagnees) / gagneesSansTriche : 0.0; }
+    // A file edited by hand, or a figure stopped at its maximum, can hold figures that no
+    // games give (more won than played, a best of more rows than a board has): those are
+    // not shown, and the figures made from them are not either.
+    bool GagneesPlausibles() const;
+    bool SansTrichePlausibles() const;
+    // The count of games ended this way, when it can be: perdues, abandonnees, trichees.
+    bool PartPlausible(quint32 part) const { return part <= jouees; }
+    bool MeilleurPlausible() const;
+    bool SeriesPlausibles() const;
+
+    // Average rows of a win without cheating; none before the first, nor when the figures
+    // it comes from cannot be.
+    std::optional<double> Moyenne() const;
     friend bool operator==(const Chiffres& a, const Chiffres& b);
 };
+
+// a + b, or the largest figure when the sum would not fit.
+constexpr quint32 Somme(quint32 a, quint32 b)
+{
+    return b > quint32(-1) - a ? quint32(-1) : a + b;
+}
 
 class Tableau {
 public:

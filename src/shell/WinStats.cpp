@@ -67,6 +67,17 @@ WinStats::WinStats(WinMain* principale)
         ligne(noms[i](QString()), Valeurs[i]);
     }
 
+    auto avis = [this](const char* nom, const QString& texte) {
+        auto* l = new QLabel(texte, this);
+        l->setObjectName(QString::fromLatin1(nom));
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        return l;
+    };
+    LabelTricheApart = avis("LabelTricheApart", Stats_TricheApart());
+    LabelFichierIllisible = avis("LabelFichierIllisible", Stats_FichierIllisible());
+    LabelFichierIllisible->setVisible(false);
+
     PushButtRaz = new QPushButton(Btn_RazStats(), this);
     PushButtRaz->setObjectName(QStringLiteral("PushButtRaz"));
     PushButtFermer = new QPushButton(Btn_Fermer(), this);
@@ -82,6 +93,9 @@ WinStats::WinStats(WinMain* principale)
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(Marge, Marge, Marge, Marge);
     colonne->addLayout(formulaire);
+    colonne->addSpacing(EcartLignes);
+    colonne->addWidget(LabelTricheApart);
+    colonne->addWidget(LabelFichierIllisible);
     colonne->addStretch(1);
     colonne->addLayout(boutons);
 
@@ -112,19 +126,24 @@ void WinStats::Afficher()
     sorte.couleurs = Nombres::ValeursCouleurs[std::max(0, PopupNbCouleurs->currentIndex())];
     sorte.niveau = qint16(std::max(0, PopupNiveau->currentIndex()));
     const Statistiques::Chiffres c = principale->Stats().De(sorte);
+    LabelFichierIllisible->setVisible(principale->StatsIllisibles());
 
     const QLocale locale;
+    // None yet, and a figure that cannot be.
     const QString rien = QStringLiteral("–");
+    const QString faux = QStringLiteral("—");
+    auto figure = [&](quint32 v, bool plausible) { return plausible ? locale.toString(v) : faux; };
+    const std::optional<double> moyenne = c.Moyenne();
     const std::array<QString, 9> textes{
         locale.toString(c.jouees),
-        locale.toString(c.gagnees),
-        locale.toString(c.perdues),
-        locale.toString(c.abandonnees),
-        locale.toString(c.trichees),
-        c.gagneesSansTriche ? locale.toString(c.Moyenne(), 'f', 1) : rien,
-        c.meilleur ? locale.toString(c.meilleur) : rien,
-        locale.toString(c.serie),
-        locale.toString(c.meilleureSerie),
+        figure(c.gagnees, c.GagneesPlausibles()),
+        figure(c.perdues, c.PartPlausible(c.perdues)),
+        figure(c.abandonnees, c.PartPlausible(c.abandonnees)),
+        figure(c.trichees, c.PartPlausible(c.trichees)),
+        moyenne ? locale.toString(*moyenne, 'f', 1) : (c.gagneesSansTriche == 0 ? rien : faux),
+        !c.MeilleurPlausible() ? faux : c.meilleur ? locale.toString(c.meilleur) : rien,
+        figure(c.serie, c.SeriesPlausibles()),
+        figure(c.meilleureSerie, c.SeriesPlausibles()),
     };
     for (std::size_t i = 0; i < textes.size(); ++i) {
         Valeurs[i]->setText(textes[i]);

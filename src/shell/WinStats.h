@@ -11,7 +11,8 @@ class QPushButton;
 
 // The statistics window: the record of finished games for a board, colour count and
 // level chosen in three lists (the current game's at first), and a button that clears
-// the whole record once the player has confirmed.
+// the whole record once the player has confirmed. A figure that no games could give
+// (a file edited by hand) shows as a dash.
 class WinStats : public FenetreModale {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ public:
     // The figures, in the order of the window: played, won, lost, given up, with cheating,
     // average, fewest attempts, current streak, best streak.
     std::array<QLabel*, 9> Valeurs{};
+    // Wins with cheating count apart; the file could not be read (shown only then).
+    QLabel* LabelTricheApart = nullptr;
+    QLabel* LabelFichierIllisible = nullptr;
     QPushButton* PushButtRaz = nullptr;
     QPushButton* PushButtFermer = nullptr;
 

@@ -989,4 +989,16 @@ QString Txt_RazStats(const QString& langue)
     return texte("Localisation.Txt_RazStats", QStringLiteral("Effacer toutes les statistiques ?"), langue);
 }
 
+QString Stats_TricheApart(const QString& langue)
+{
+    //% "Les victoires avec triche sont comptées à part : ni moyenne, ni record, ni série."
+    return texte("Localisation.Stats_TricheApart", QStringLiteral("Les victoires avec triche sont comptées à part : ni moyenne, ni record, ni série."), langue);
+}
+
+QString Stats_FichierIllisible(const QString& langue)
+{
+    //% "Le fichier des statistiques ne peut pas être lu : il reste tel quel, et les parties de cette session ne sont comptées qu'ici."
+    return texte("Localisation.Stats_FichierIllisible", QStringLiteral("Le fichier des statistiques ne peut pas être lu : il reste tel quel, et les parties de cette session ne sont comptées qu'ici."), langue);
+}
+
 }

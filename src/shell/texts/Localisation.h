@@ -163,6 +163,8 @@ QString Stats_Meilleur(const QString& langue = QString());
 QString Stats_Serie(const QString& langue = QString());
 QString Stats_MeilleureSerie(const QString& langue = QString());
 QString Btn_RazStats(const QString& langue = QString());
+QString Stats_TricheApart(const QString& langue = QString());
+QString Stats_FichierIllisible(const QString& langue = QString());
 QString Txt_RazStats(const QString& langue = QString());
 
 }
