@@ -851,8 +851,8 @@ void TestLocalisation::chaqueTableEtLeModuleOntLesMemesCles()
     for (const Cle& c : Cles)
         liste.append(QLatin1String(c.id));
     // The texts of the game and the screen reader, then those of the codes still possible,
-    // the end in words and the statistics.
-    QCOMPARE(liste.size(), 119 + 21);
+    // the end in words and the statistics (with their two notes).
+    QCOMPARE(liste.size(), 119 + 23);
     QCOMPARE(QSet<QString>(liste.begin(), liste.end()).size(), liste.size());
 
     QCOMPARE(clesDuModule(), liste);
