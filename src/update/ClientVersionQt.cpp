@@ -72,6 +72,10 @@ public:
             }
             reponse = nullptr;
             r->deleteLater();
+            // An aborted request may leave its socket open in the manager's cache (a proxy
+            // that never answered a tunnel, a server dripping bytes): nothing stays open
+            // once the check is over.
+            gestionnaire.clearConnectionCache();
             fin(resultat);
         });
     }
