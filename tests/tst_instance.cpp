@@ -491,7 +491,7 @@ void TestInstance::unLanceurQuiEgreneSonMessageEstLacheALEcheance()
             return -1;
         QElapsedTimer montre;
         montre.start();
-        const QByteArray message = QByteArray("/a.pioncode\n").repeated(200);
+        const QByteArray message = QByteArray("/a.pioncode\n").repeated(5);  // 6 s at this pace
         for (const char octet : message) {
             if (!envoyerTout(fd, QByteArray(1, octet)))
                 break;
