@@ -31,6 +31,8 @@ trap fin EXIT
 demarrer_xvfb
 A="$DISPLAY"
 XVFB_A="$XVFB_PID"
+# The second server writes its number in a new file, never read half-written.
+rm -f "$WORK/display"
 demarrer_xvfb
 B="$DISPLAY"
 

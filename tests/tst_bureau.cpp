@@ -802,16 +802,20 @@ void TestBureau::unSecondSignalFinitToutDeSuite_data()
     QTest::addColumn<int>("premier");
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("ecritureIlYaMs");  // when the final write began; -1: not yet
+    QTest::addColumn<bool>("finie");          // the write is over (its failure's report is up)
     QTest::addColumn<int>("statut");          // of the copy that got both signals
 
     // logind's pair at the end of a session, and an impatient Ctrl+C: the write to come
     // or under way finishes.
-    QTest::newRow("SIGTERM then SIGHUP before the write") << SIGTERM << SIGHUP << -1 << 0;
-    QTest::newRow("SIGHUP then SIGINT before the write") << SIGHUP << SIGINT << -1 << 0;
-    QTest::newRow("SIGTERM twice before the write") << SIGTERM << SIGTERM << -1 << 0;
-    QTest::newRow("SIGTERM then SIGHUP, the write under way for 1 s") << SIGTERM << SIGHUP << 1000 << 0;
-    // A write stuck for more than 3 s (a dialog over it, a hung disk): the signal ends it.
-    QTest::newRow("SIGINT then SIGHUP, the write stuck for 3.5 s") << SIGINT << SIGHUP << 3500 << 128 + SIGINT;
+    QTest::newRow("SIGTERM then SIGHUP before the write") << SIGTERM << SIGHUP << -1 << false << 0;
+    QTest::newRow("SIGHUP then SIGINT before the write") << SIGHUP << SIGINT << -1 << false << 0;
+    QTest::newRow("SIGTERM twice before the write") << SIGTERM << SIGTERM << -1 << false << 0;
+    QTest::newRow("SIGTERM then SIGHUP, the write under way for 1 s") << SIGTERM << SIGHUP << 1000 << false << 0;
+    // A write stuck for more than 3 s (a hung disk): the signal ends it.
+    QTest::newRow("SIGINT then SIGHUP, the write stuck for 3.5 s") << SIGINT << SIGHUP << 3500 << false << 128 + SIGINT;
+    // A write that failed 3.5 s ago, its box still up: nothing to cut short, the usual end
+    // (which removes the socket) takes the signal.
+    QTest::newRow("SIGTERM then SIGHUP, the failed write's box up for 3.5 s") << SIGTERM << SIGHUP << 3500 << true << 0;
 }
 
 void TestBureau::unSecondSignalFinitToutDeSuite()
@@ -819,6 +823,7 @@ void TestBureau::unSecondSignalFinitToutDeSuite()
     QFETCH(int, premier);
     QFETCH(int, second);
     QFETCH(int, ecritureIlYaMs);
+    QFETCH(bool, finie);
     QFETCH(int, statut);
     SignauxDeFin signaux;
     QVERIFY(signaux.installe());
@@ -832,6 +837,8 @@ void TestBureau::unSecondSignalFinitToutDeSuite()
     if (enfant == 0) {
         if (ecritureIlYaMs >= 0)
             SignauxDeFin::DebutEcriture(ecritureIlYaMs);
+        if (finie)
+            SignauxDeFin::FinEcriture();
         ::raise(premier);
         ::raise(second);
         ::_exit(0);

@@ -6,6 +6,7 @@
 #include "persistence/Fichiers.h"
 #include "persistence/FormatPrefs.h"
 #include "shell/Fncts.h"
+#include "shell/Signaux.h"
 #include "shell/texts/Localisation.h"
 
 #include <QFile>
@@ -218,7 +219,10 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
     // Never through a pipe, a socket or a device, nor over a folder; a link to a file is
     // written at its target and stays a link.
     const QString cible = Fncts::CibleEcriture(fichier);
-    if (cible.isEmpty() || !Fncts::EcrireAtomique(cible, octets)) {
+    const bool ecrit = !cible.isEmpty() && Fncts::EcrireAtomique(cible, octets);
+    if (modePrefs)
+        SignauxDeFin::FinEcriture();
+    if (!ecrit) {
         signalerEcritureRatee(*this, fichier, modePrefs);
         return modePrefs;
     }

@@ -118,6 +118,11 @@ void SignauxDeFin::DebutEcriture(qint64 ilYaMs)
     debutEcriture = debut != 0 ? debut : 1;
 }
 
+void SignauxDeFin::FinEcriture()
+{
+    debutEcriture = 0;
+}
+
 void SignauxDeFin::lire()
 {
     unsigned char octet = 0;

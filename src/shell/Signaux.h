@@ -44,6 +44,9 @@ public:
 
     // The final write of the resume file begins now (tests: began ilYaMs milliseconds ago).
     static void DebutEcriture(qint64 ilYaMs = 0);
+    // The final write is over, done or failed: a failure's report (a box the player may
+    // leave up) is no stuck write, and a signal then takes the usual end.
+    static void FinEcriture();
 
 private:
     void lire();
