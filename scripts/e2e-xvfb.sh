@@ -9,9 +9,9 @@
 #  4. SIGHUP and SIGINT (Ctrl+C) each leave the same game to resume;
 #  5. a pawn validated on the first row, then Quit (Ctrl+Q) records it;
 #  6. SIGTERM over the modal about window still writes the game;
-#  7. a resume file turned FIFO gets the write-error message and stays a FIFO; a second
-#     SIGTERM 1 s later leaves the write alone, one more than 3 s after it began (the
-#     write is stuck) ends the program at once;
+#  7. a resume file turned FIFO stays a FIFO: SIGTERM ends the game at once with status 1
+#     and one line on stderr, no box, no socket left; Ctrl+Q shows the write-error
+#     message instead, and a SIGTERM while it is up ends the game at once, status 1;
 #  8. a socket left by a killed program does not stop the next launch, and two launches
 #     at the same moment leave one program.
 # Usage: e2e-xvfb.sh PIONCODE_BINARY [SCREENSHOT_FOLDER]
@@ -205,27 +205,41 @@ wait_end "$APP_PID"
 [ -f "$PREFS" ] && [ "$(line 'No Coup')" = "0" ] || fail "SIGTERM over the about window: no resume file"
 no_temp_files
 
-# 7. A resume file that became a FIFO: refused with the write-error message, left a FIFO;
-#    a signal soon after does not cut the write short, one after 3 s ends the program.
+# 7. A resume file that became a FIFO. At a SIGTERM nobody may be there to close a box:
+#    one line on stderr and status 1, the socket removed, the FIFO left alone.
+no_socket() { ! ls "$XDG_RUNTIME_DIR"/pioncode-* >/dev/null 2>&1 || fail "$1: a socket was left behind"; }
 launch
 main_window
 close_about "donation reminder before the FIFO"
 rm -f "$PREFS"
 mkfifo "$PREFS"
+avant=$(grep -c 'could not be saved' "$WORK/app.log" || true)
 kill -TERM "$APP_PID"
+wait_end "$APP_PID"
+[ "$STATUS" -eq 1 ] || fail "SIGTERM with a FIFO for the resume file: status $STATUS, expected 1"
+[ "$(grep -c 'could not be saved' "$WORK/app.log" || true)" -eq $((avant + 1)) ] || fail "SIGTERM with a FIFO: not told on stderr"
+[ -p "$PREFS" ] || fail "the FIFO was replaced"
+no_temp_files
+no_socket "SIGTERM with a FIFO"
+#    The Quit command tells the player in a box; a SIGTERM while it is up cuts nothing
+#    short (the write is over) and ends the game at once.
+rm -f "$PREFS"
+launch
+main_window
+close_about "donation reminder before Ctrl+Q with a FIFO"
+rm -f "$PREFS"
+mkfifo "$PREFS"
+xdotool windowfocus --sync "$MAIN_WIN" key ctrl+q
 sleep 1
 kill -0 "$APP_PID" 2>/dev/null || fail "the write-error message was not shown (the program ended)"
 shot 8-write-error
 kill -TERM "$APP_PID"
-sleep 0.5
-kill -0 "$APP_PID" 2>/dev/null || fail "a signal 1.5 s into the write ended the program"
-sleep 2.5
-kill -TERM "$APP_PID"
 wait_end "$APP_PID"
-[ "$STATUS" -eq 143 ] || fail "the second SIGTERM: status $STATUS, expected 143"
+[ "$STATUS" -eq 1 ] || fail "SIGTERM over the write-error message: status $STATUS, expected 1"
 [ -p "$PREFS" ] || fail "the FIFO was replaced"
 rm -f "$PREFS"
 no_temp_files
+no_socket "SIGTERM over the write-error message"
 
 # 8. A killed program's socket, then two launches at the same moment.
 launch

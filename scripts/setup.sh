@@ -11,11 +11,11 @@ PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n
-    qt6-qpa-plugins libgl-dev qt6-svg-dev
+    qt6-qpa-plugins libgl-dev qt6-svg-dev pkgconf libxcb1-dev
     desktop-file-utils appstream libxml2-utils man-db
     libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils sox
-    at-spi2-core python3-pyatspi
+    at-spi2-core python3-pyatspi python3-xlib
     fonts-dejavu-core
 )
 

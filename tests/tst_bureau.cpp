@@ -13,6 +13,7 @@
 #include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/Instance.h"
+#include "shell/NotificationDemarrage.h"
 #include "shell/Signaux.h"
 #include "shell/texts/Localisation.h"
 #include "support/FichiersDeTest.h"
@@ -29,11 +30,13 @@
 #include <QSysInfo>
 #include <QThread>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <future>
 #include <memory>
 
@@ -63,6 +66,48 @@ bool socketAbandonnee(const QString& chemin)
     ::close(s);
     return ok;
 }
+
+// While it lives, what the program writes on stderr goes to a file; lignes() gives the
+// program's own lines ("pioncode: ..."), Qt's warnings left out.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        if (!fichier.open())
+            return;
+        std::fflush(stderr);
+        sauve = ::dup(STDERR_FILENO);
+        ::dup2(fichier.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { rendre(); }
+    QList<QByteArray> lignes()
+    {
+        rendre();
+        QFile f(fichier.fileName());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QList<QByteArray> miennes;
+        const QList<QByteArray> toutes = f.readAll().split('\n');
+        for (const QByteArray& l : toutes) {
+            if (l.startsWith("pioncode:"))
+                miennes << l;
+        }
+        return miennes;
+    }
+
+private:
+    void rendre()
+    {
+        if (sauve < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(sauve, STDERR_FILENO);
+        ::close(sauve);
+        sauve = -1;
+    }
+    QTemporaryFile fichier;
+    int sauve = -1;
+};
 
 // The kind of a path without following links: "file", "link", "fifo", "socket", "dir".
 QString genre(const QString& chemin)
@@ -115,6 +160,13 @@ private Q_SLOTS:
     void uneFinVenueDAilleursEcritAussiLaPartie();
     void unSecondSignalFinitToutDeSuite_data();
     void unSecondSignalFinitToutDeSuite();
+    void unSignalQuiNePeutEcrireLaPartieFinitSansBoite_data();
+    void unSignalQuiNePeutEcrireLaPartieFinitSansBoite();
+    void laCommandeQuitterDitLEcritureRateeDansUneBoite();
+    void unLancementTransmisEstTermineAupresDuLanceur_data();
+    void unLancementTransmisEstTermineAupresDuLanceur();
+    void leMessageDeFinDeLancement_data();
+    void leMessageDeFinDeLancement();
 
     void leDossierDuSystemeEstCreeAvecSesParents();
     void lesTemporairesAbandonnesSontEnleves_data();
@@ -167,6 +219,9 @@ void TestBureau::cleanup()
     app->DrapOkQuit = false;
     app->MemCetElt.clear();
     app->SortieImmediate = [](int statut) { std::_Exit(statut); };
+    app->FinSurSignal = false;
+    app->EchecEcriturePrefs = false;
+    app->StatutDeFin = 0;
     dossier.reset();
 }
 
@@ -747,16 +802,20 @@ void TestBureau::unSecondSignalFinitToutDeSuite_data()
     QTest::addColumn<int>("premier");
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("ecritureIlYaMs");  // when the final write began; -1: not yet
+    QTest::addColumn<bool>("finie");          // the write is over (its failure's report is up)
     QTest::addColumn<int>("statut");          // of the copy that got both signals
 
     // logind's pair at the end of a session, and an impatient Ctrl+C: the write to come
     // or under way finishes.
-    QTest::newRow("SIGTERM then SIGHUP before the write") << SIGTERM << SIGHUP << -1 << 0;
-    QTest::newRow("SIGHUP then SIGINT before the write") << SIGHUP << SIGINT << -1 << 0;
-    QTest::newRow("SIGTERM twice before the write") << SIGTERM << SIGTERM << -1 << 0;
-    QTest::newRow("SIGTERM then SIGHUP, the write under way for 1 s") << SIGTERM << SIGHUP << 1000 << 0;
-    // A write stuck for more than 3 s (a dialog over it, a hung disk): the signal ends it.
-    QTest::newRow("SIGINT then SIGHUP, the write stuck for 3.5 s") << SIGINT << SIGHUP << 3500 << 128 + SIGINT;
+    QTest::newRow("SIGTERM then SIGHUP before the write") << SIGTERM << SIGHUP << -1 << false << 0;
+    QTest::newRow("SIGHUP then SIGINT before the write") << SIGHUP << SIGINT << -1 << false << 0;
+    QTest::newRow("SIGTERM twice before the write") << SIGTERM << SIGTERM << -1 << false << 0;
+    QTest::newRow("SIGTERM then SIGHUP, the write under way for 1 s") << SIGTERM << SIGHUP << 1000 << false << 0;
+    // A write stuck for more than 3 s (a hung disk): the signal ends it.
+    QTest::newRow("SIGINT then SIGHUP, the write stuck for 3.5 s") << SIGINT << SIGHUP << 3500 << false << 128 + SIGINT;
+    // A write that failed 3.5 s ago, its box still up: nothing to cut short, the usual end
+    // (which removes the socket) takes the signal.
+    QTest::newRow("SIGTERM then SIGHUP, the failed write's box up for 3.5 s") << SIGTERM << SIGHUP << 3500 << true << 0;
 }
 
 void TestBureau::unSecondSignalFinitToutDeSuite()
@@ -764,6 +823,7 @@ void TestBureau::unSecondSignalFinitToutDeSuite()
     QFETCH(int, premier);
     QFETCH(int, second);
     QFETCH(int, ecritureIlYaMs);
+    QFETCH(bool, finie);
     QFETCH(int, statut);
     SignauxDeFin signaux;
     QVERIFY(signaux.installe());
@@ -777,6 +837,8 @@ void TestBureau::unSecondSignalFinitToutDeSuite()
     if (enfant == 0) {
         if (ecritureIlYaMs >= 0)
             SignauxDeFin::DebutEcriture(ecritureIlYaMs);
+        if (finie)
+            SignauxDeFin::FinEcriture();
         ::raise(premier);
         ::raise(second);
         ::_exit(0);
@@ -791,6 +853,146 @@ void TestBureau::unSecondSignalFinitToutDeSuite()
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCOMPARE(recus, statut == 0 ? 1 : 0);
+}
+
+void TestBureau::unSignalQuiNePeutEcrireLaPartieFinitSansBoite_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("etat");   // "repos" or "occupe"
+    QTest::addColumn<QString>("panne");  // what keeps the resume file from being written
+
+    // Nobody may be there to close a box (the session is ending), and a box would hold
+    // the program until it is killed, its socket left behind.
+    QTest::newRow("SIGTERM, idle, the resume file is a folder") << SIGTERM << "repos" << "dossier";
+    QTest::newRow("SIGHUP, idle, the config folder is a file") << SIGHUP << "repos" << "fichier";
+    QTest::newRow("SIGTERM during an operation, the resume file is a folder") << SIGTERM << "occupe" << "dossier";
+    QTest::newRow("SIGINT, idle, a read-only config folder") << SIGINT << "repos" << "lecture";
+}
+
+void TestBureau::unSignalQuiNePeutEcrireLaPartieFinitSansBoite()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, etat);
+    QFETCH(QString, panne);
+    if (panne == QLatin1String("lecture") && ::geteuid() == 0)
+        QSKIP("root writes in a read-only folder");
+    const QString nomPrefs = QString::fromLatin1(Demarrage::NomFichierPrefs);
+    if (panne == QLatin1String("dossier")) {
+        QVERIFY(QDir().mkpath(QDir(app->DossierPref).filePath(nomPrefs)));
+    } else if (panne == QLatin1String("fichier")) {
+        app->DossierPref = chemin(QStringLiteral("config-fichier"));
+        QVERIFY(ecrire(app->DossierPref, "not a folder\n"));
+    } else {
+        QVERIFY(QFile::setPermissions(app->DossierPref, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    Fncts::DrapMenu = etat != QLatin1String("occupe");
+    QList<int> sorties;
+    app->SortieImmediate = [&sorties](int statut) { sorties << statut; };
+    jeu->f().effacer();
+
+    StderrCapture erreurs;
+    SignauxDeFin signaux;
+    QVERIFY(signaux.installe());
+    int recus = 0;
+    signaux.surSignal = [this, &recus](int s) {
+        ++recus;
+        app->QuitterSurSignal(s);
+    };
+    QCOMPARE(::raise(signal), 0);
+    QTRY_COMPARE(recus, 1);
+    Fncts::DrapMenu = true;
+    const QList<QByteArray> lignes = erreurs.lignes();
+    QFile::setPermissions(app->DossierPref, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // No box, no beep: one line on stderr and a status that is not success.
+    QCOMPARE(jeu->f().dialogues.size(), 0);
+    QCOMPARE(jeu->f().boites, QStringList());
+    QCOMPARE(jeu->f().beeps, 0);
+    QCOMPARE(lignes.size(), 1);
+    QVERIFY2(lignes.constFirst().contains("could not be saved") && lignes.constFirst().contains(nomPrefs.toUtf8()),
+             lignes.constFirst().constData());
+    QCOMPARE(app->DrapOkQuit, true);
+    QCOMPARE(app->StatutDeFin, App::StatutEcritureRatee);
+    QVERIFY(App::StatutEcritureRatee != 0);
+    QCOMPARE(sorties, etat == QLatin1String("occupe") ? QList<int>{App::StatutEcritureRatee} : QList<int>());
+}
+
+void TestBureau::laCommandeQuitterDitLEcritureRateeDansUneBoite()
+{
+    // The player is there when they quit: the failure has its box and its three beeps,
+    // and nothing is written on stderr.
+    QVERIFY(QDir().mkpath(QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs))));
+    jeu->f().effacer();
+    StderrCapture erreurs;
+    w->Event_Close();
+    QCOMPARE(erreurs.lignes(), QList<QByteArray>());
+    QCOMPARE(jeu->f().dialogues.size(), 1);
+    QCOMPARE(jeu->f().dialogues.constFirst().message, Localisation::Txt_ErreurEcritFich());
+    QCOMPARE(jeu->f().beeps, 3);
+}
+
+void TestBureau::unLancementTransmisEstTermineAupresDuLanceur_data()
+{
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QByteArray>("jeton");
+    QTest::addColumn<QList<QByteArray>>("termines");
+
+    QTest::newRow("the window up: the launch's ID told over")
+        << true << QByteArray("launcher-12_TIME34567") << QList<QByteArray>{"launcher-12_TIME34567"};
+    QTest::newRow("the window not shown yet: told over all the same")
+        << false << QByteArray("xfce4-menu/pioncode-3 a\"b") << QList<QByteArray>{"xfce4-menu/pioncode-3 a\"b"};
+    QTest::newRow("a launch without ID: nothing to tell") << true << QByteArray() << QList<QByteArray>();
+}
+
+void TestBureau::unLancementTransmisEstTermineAupresDuLanceur()
+{
+    // Qt completes the launch this program was started with when its window first shows;
+    // a later launch handed over finds the window up, raised and not shown again.
+    QFETCH(bool, visible);
+    QFETCH(QByteArray, jeton);
+    QFETCH(QList<QByteArray>, termines);
+    if (visible)
+        w->show();
+    jeu->f().effacer();
+    app->DocumentsRecus({}, QByteArray(), jeton);
+    QCOMPARE(jeu->f().finsDeLancement, termines);
+}
+
+void TestBureau::leMessageDeFinDeLancement_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("a launcher's ID") << QByteArray("launcher-12_TIME34567") << QByteArray("remove: ID=\"launcher-12_TIME34567\"");
+    QTest::newRow("spaces stay inside the quotes") << QByteArray("menu 3 pioncode") << QByteArray("remove: ID=\"menu 3 pioncode\"");
+    QTest::newRow("quote and backslash escaped") << QByteArray("a\"b\\c") << QByteArray("remove: ID=\"a\\\"b\\\\c\"");
+    QTest::newRow("UTF-8 as it is") << QByteArray("lanceur-é_TIME1") << QByteArray("remove: ID=\"lanceur-é_TIME1\"");
+    QTest::newRow("empty: nothing") << QByteArray() << QByteArray();
+    QTest::newRow("a line break: nothing") << QByteArray("a\nnew: NAME=x") << QByteArray();
+    QTest::newRow("not UTF-8: nothing") << QByteArray("a\xff\xfe") << QByteArray();
+    QTest::newRow("1024 bytes: sent") << QByteArray(1024, 'x') << QByteArray("remove: ID=\"" + QByteArray(1024, 'x') + "\"");
+    QTest::newRow("1025 bytes: nothing") << QByteArray(1025, 'x') << QByteArray();
+}
+
+void TestBureau::leMessageDeFinDeLancement()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, message);
+    QCOMPARE(NotificationDemarrage::MessageRetrait(id), message);
+
+    // Cut in pieces of 20 bytes, the closing zero in the last, no zero before it.
+    const QList<QByteArray> morceaux = NotificationDemarrage::Morceaux(message);
+    QCOMPARE(morceaux.size(), message.isEmpty() ? 0 : message.size() / 20 + 1);
+    QByteArray recolle;
+    for (const QByteArray& m : morceaux) {
+        QCOMPARE(m.size(), qsizetype(NotificationDemarrage::OctetsParMessage));
+        recolle += m;
+    }
+    if (!message.isEmpty()) {
+        QCOMPARE(recolle.indexOf('\0'), message.size());
+        QCOMPARE(recolle.left(message.size()), message);
+        QCOMPARE(recolle.mid(message.size()), QByteArray(recolle.size() - message.size(), '\0'));
+    }
 }
 
 // --- Folders and files ----------------------------------------------------------------

@@ -16,11 +16,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <future>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -170,7 +172,10 @@ private Q_SLOTS:
     void unJeuQuiPartPendantLeMessageLaisseLeLancementEnEchec();
     void laLongueurDuCheminDecide_data();
     void laLongueurDuCheminDecide();
-    void unDossierRuntimeTropProfondNeDonneAucunNom();
+    void unDossierTropProfondCedeLaPlace_data();
+    void unDossierTropProfondCedeLaPlace();
+    void lesConnexionsNeGardentEnsembleQuUnePartBornee();
+    void unLanceurQuiEgreneSonMessageEstLacheALEcheance();
     void unFichierALaPlaceDeLaSocketNEstJamaisEnleve();
     void ceQueLEnvoiTrouveEstDit();
     void fermerNEnlevePasUneSocketQuiAPrisLaPlace();
@@ -353,22 +358,160 @@ void TestInstance::laLongueurDuCheminDecide()
     }
 }
 
-void TestInstance::unDossierRuntimeTropProfondNeDonneAucunNom()
+void TestInstance::unDossierTropProfondCedeLaPlace_data()
 {
-    // A private runtime folder so deep that the socket's path would not fit: no name, so
-    // the game plays on its own rather than bind somewhere unexpected.
-    QString profond = chemin(QStringLiteral("run"));
-    while (QFile::encodeName(profond).size() < 120)
-        profond += QStringLiteral("/") + QString(30, QLatin1Char('r'));
-    QVERIFY(QDir().mkpath(profond));
-    QVERIFY(QFile::setPermissions(profond, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    const QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(profond));
-    const QString defaut = InstanceUnique::NomParDefaut();
-    avant.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", avant);
+    // The length in bytes of the socket's whole path in each folder; a socket address
+    // holds 107 of them and the closing zero.
+    QTest::addColumn<int>("octetsRuntime");
+    QTest::addColumn<int>("octetsTemporaire");
+    QTest::addColumn<QString>("attendu");  // "runtime", "prive" or "" (play alone)
 
-    QCOMPARE(InstanceUnique::DossierDeSocket(profond, QString(), ::getuid()), profond);
-    QCOMPARE(defaut, QString());
+    QTest::newRow("a runtime folder of the usual depth") << 60 << 80 << "runtime";
+    QTest::newRow("the runtime socket's path at 107 bytes: still there") << 107 << 80 << "runtime";
+    QTest::newRow("at 108 bytes: the private folder in the temporary one") << 108 << 80 << "prive";
+    QTest::newRow("a runtime folder far too deep: the private folder") << 300 << 80 << "prive";
+    QTest::newRow("the private folder's socket at 107 bytes") << 300 << 107 << "prive";
+    QTest::newRow("both too deep: alone") << 300 << 108 << "";
+    QTest::newRow("the runtime folder fits, the temporary one would not") << 90 << 300 << "runtime";
+}
+
+void TestInstance::unDossierTropProfondCedeLaPlace()
+{
+    QFETCH(int, octetsRuntime);
+    QFETCH(int, octetsTemporaire);
+    QFETCH(QString, attendu);
+    const uint uid = ::getuid();
+    const int nom = static_cast<int>(InstanceUnique::NomDeSocket(uid).size()) + 1;  // "/pioncode-<uid>"
+    // A private folder whose path takes `octets` bytes, made of short parts.
+    const auto dossierDe = [this](const QString& base, int octets) {
+        QString chemin = QDir::cleanPath(dossier->filePath(base));
+        while (QFile::encodeName(chemin).size() < octets) {
+            const int reste = octets - static_cast<int>(QFile::encodeName(chemin).size()) - 1;
+            chemin += QLatin1Char('/') + QString(std::clamp(reste, 1, 40), QLatin1Char('d'));
+        }
+        return chemin;
+    };
+    const QString runtime = dossierDe(QStringLiteral("r"), octetsRuntime - nom);
+    const QString temporaire = dossierDe(QStringLiteral("t"), octetsTemporaire - 2 * nom);
+    QCOMPARE(QFile::encodeName(runtime).size() + nom, qsizetype(octetsRuntime));
+    QCOMPARE(QFile::encodeName(temporaire).size() + 2 * nom, qsizetype(octetsTemporaire));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(QDir().mkpath(temporaire));
+    const QString prive = QDir(temporaire).filePath(InstanceUnique::NomDeSocket(uid));
+
+    const QString voulu = attendu == QLatin1String("runtime") ? runtime : attendu == QLatin1String("prive") ? prive : QString();
+    QCOMPARE(InstanceUnique::DossierDeSocket(runtime, temporaire, uid), voulu);
+
+    // What the program takes from its environment.
+    const QByteArray avantRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray avantTmp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("TMPDIR", QFile::encodeName(temporaire));
+    const QString defaut = InstanceUnique::NomParDefaut();
+    avantRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", avantRuntime);
+    avantTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", avantTmp);
+    QCOMPARE(defaut, voulu.isEmpty() ? QString() : QDir(voulu).filePath(InstanceUnique::NomDeSocket(uid)));
+
+    // The game listens there, or plays alone and says so.
+    InstanceUnique instance(defaut);
+    QCOMPARE(instance.TransmettreOuEcouter({}), false);
+    QCOMPARE(instance.issue(), voulu.isEmpty() ? InstanceUnique::Issue::Seule : InstanceUnique::Issue::Ecoute);
+    if (!voulu.isEmpty())
+        QCOMPARE(genre(defaut), QStringLiteral("socket"));
+}
+
+void TestInstance::lesConnexionsNeGardentEnsembleQuUnePartBornee()
+{
+    // Four runaway clients, each sending 3 MB of lines that never end a message: each is
+    // under the limit of one message, together they are beyond what the game keeps.
+    jeu->DefinirDelais(1000, InstanceUnique::DelaiMessageMs);
+    QCOMPARE(jeu->TransmettreOuEcouter({}), false);
+    const SigpipeParDefaut sigpipe;
+    constexpr int Clients = 4;
+    constexpr qint64 Envoi = 3 * 1024 * 1024;
+    static_assert(Envoi < InstanceUnique::TailleMessageMax && Clients * Envoi > InstanceUnique::TailleTotaleMax);
+    std::vector<std::future<QByteArray>> lancements;
+    for (int i = 0; i < Clients; ++i) {
+        lancements.push_back(std::async(std::launch::async, [this] {
+            const int fd = connecter(nom);
+            if (fd < 0)
+                return QByteArray("no connection");
+            QByteArray bloc;
+            for (int k = 0; k < 256; ++k)
+                bloc += QByteArray(1023, 'x') + '\n';
+            for (qint64 envoye = 0; envoye < Envoi; envoye += bloc.size()) {
+                if (!envoyerTout(fd, bloc))
+                    break;  // refused and closed
+            }
+            const QByteArray reponse = lireJusquALaFin(fd, 20000);
+            ::close(fd);
+            return reponse;
+        }));
+    }
+    // What the game holds, looked at between its reads.
+    qint64 plusHaut = 0;
+    QTimer releve;
+    connect(&releve, &QTimer::timeout, this, [&] { plusHaut = std::max(plusHaut, jeu->octetsEnAttente()); });
+    releve.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(lancements.cbegin(), lancements.cend(), [](const auto& f) { return pret(f); }), 40000);
+    releve.stop();
+
+    int refuses = 0;
+    for (auto& f : lancements) {
+        const QByteArray reponse = f.get();
+        // Refused as a message too long, or kept until it went silent (no answer).
+        QVERIFY2(reponse == "trop\n" || reponse.isEmpty(), reponse.left(40).constData());
+        refuses += reponse == "trop\n";
+    }
+    QVERIFY(refuses >= 1);
+    // One read of 16 KB at most beyond the bound, never the 12 MB sent.
+    QVERIFY2(plusHaut <= InstanceUnique::TailleTotaleMax + 16384, qPrintable(QString::number(plusHaut)));
+    QTRY_COMPARE(jeu->octetsEnAttente(), qint64(0));
+    QCOMPARE(recus, QList<QStringList>());
+
+    // A real launch is served as ever.
+    auto suivant = std::async(std::launch::async, [this] { return InstanceUnique::Transmettre(nom, {QStringLiteral("/d.pioncode")}); });
+    QTRY_VERIFY(pret(suivant));
+    QVERIFY(suivant.get());
+    QTRY_COMPARE(recus, QList<QStringList>{{QStringLiteral("/d.pioncode")}});
+}
+
+void TestInstance::unLanceurQuiEgreneSonMessageEstLacheALEcheance()
+{
+    // One byte every 100 ms never leaves the connection silent, but the whole message
+    // must come within the delay from its first byte (shortened here to 800 ms).
+    constexpr int Echeance = 800;
+    jeu->DefinirDelais(InstanceUnique::InactiviteMaxMs, Echeance);
+    QCOMPARE(jeu->TransmettreOuEcouter({}), false);
+    const SigpipeParDefaut sigpipe;
+    auto lancement = std::async(std::launch::async, [this]() -> qint64 {
+        const int fd = connecter(nom);
+        if (fd < 0)
+            return -1;
+        QElapsedTimer montre;
+        montre.start();
+        const QByteArray message = QByteArray("/a.pioncode\n").repeated(5);  // 6 s at this pace
+        for (const char octet : message) {
+            if (!envoyerTout(fd, QByteArray(1, octet)))
+                break;
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0) {
+                char c;
+                if (::recv(fd, &c, 1, 0) <= 0)
+                    break;  // closed by the game
+            }
+        }
+        const qint64 duree = montre.elapsed();
+        ::close(fd);
+        return duree;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(pret(lancement), 30000);
+    const qint64 duree = lancement.get();
+    QVERIFY2(duree >= Echeance - 50 && duree < 4 * Echeance, qPrintable(QString::number(duree)));
+    QCOMPARE(recus, QList<QStringList>());
+    QVERIFY(jeu->ecoute());
+    QCOMPARE(jeu->octetsEnAttente(), qint64(0));
 }
 
 void TestInstance::unFichierALaPlaceDeLaSocketNEstJamaisEnleve()

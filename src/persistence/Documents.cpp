@@ -103,10 +103,14 @@ void App::DocumentsRecus(const QStringList& documents, const QByteArray& jetonWa
         // one in the environment to the compositor when the window asks to be activated.
         if (!jetonWayland.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             qputenv("XDG_ACTIVATION_TOKEN", jetonWayland);
-        Q_UNUSED(jetonX11);  // X11 window managers raise on the request below
         winMain->raise();
         winMain->activateWindow();
     }
+    // The launcher of that launch shows a busy cursor until its ID is told over. Qt tells
+    // it only for the ID this program was started with, when its first window shows; a
+    // window raised for a later launch is not shown again, so the program tells it here.
+    if (!jetonX11.isEmpty())
+        platform().finDeLancement(jetonX11);
     if (!documents.isEmpty())
         Event_OpenDocument(PremierDocument(documents));
 }

@@ -6,12 +6,16 @@
 #include "persistence/Fichiers.h"
 #include "persistence/FormatPrefs.h"
 #include "shell/Fncts.h"
+#include "shell/Signaux.h"
 #include "shell/texts/Localisation.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -52,6 +56,23 @@ void signalerErreur(const QString& message, bool modePrefs)
 {
     Fncts::BeepNbT(modePrefs ? 3 : 1);
     Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::IconeAttention);
+}
+
+// The resume file could not be written. At an end by a signal nobody may be there to close
+// a dialog (the session is ending, and a box would hold the program until it is killed):
+// one line on stderr, and the exit status says the rest.
+void signalerEcritureRatee(App& app, const QString& fichier, bool modePrefs)
+{
+    if (modePrefs)
+        app.EchecEcriturePrefs = true;
+    if (modePrefs && app.FinSurSignal) {
+        // One line, whatever the folder's name holds.
+        QByteArray chemin = QFile::encodeName(fichier);
+        std::replace_if(chemin.begin(), chemin.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+        std::fprintf(stderr, "pioncode: the game could not be saved in \"%s\"; it ends without it.\n", chemin.constData());
+        return;
+    }
+    signalerErreur(Localisation::Txt_ErreurEcritFich(), modePrefs);
 }
 
 // The whole file when it is an ordinary file of a sensible size; nothing otherwise (a
@@ -198,14 +219,15 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
     // Never through a pipe, a socket or a device, nor over a folder; a link to a file is
     // written at its target and stays a link.
     const QString cible = Fncts::CibleEcriture(fichier);
-    if (cible.isEmpty()) {
-        signalerErreur(Localisation::Txt_ErreurEcritFich(), modePrefs);
+    const bool ecrit = !cible.isEmpty() && Fncts::EcrireAtomique(cible, octets);
+    if (modePrefs)
+        SignauxDeFin::FinEcriture();
+    if (!ecrit) {
+        signalerEcritureRatee(*this, fichier, modePrefs);
         return modePrefs;
     }
-    if (!Fncts::EcrireAtomique(cible, octets)) {
-        signalerErreur(Localisation::Txt_ErreurEcritFich(), modePrefs);
-        return modePrefs;
-    }
+    if (modePrefs)
+        EchecEcriturePrefs = false;
     // No creator or type code to set: Linux knows a document by its extension, which the
     // installed MIME type (application/x-pioncode) ties to the program.
     return true;

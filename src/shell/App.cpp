@@ -131,11 +131,20 @@ void App::QuitterCommeLaCommande()
     // The resume file is written once; an open control window is recorded as open.
     if (!DrapOkQuit)
         winMain->Event_Close();
+    // On a signal, a game that could not be saved says so in the status too.
+    const int statut = FinSurSignal && EchecEcriturePrefs ? StatutEcritureRatee : 0;
+    StatutDeFin = statut;
     if (occupe) {
         // A modal window or an animation has its own loop, which would go on after the
         // main loop is told to end: end here, the game written.
-        SortieImmediate(0);
+        SortieImmediate(statut);
         return;
     }
-    QCoreApplication::quit();
+    QCoreApplication::exit(statut);
+}
+
+void App::QuitterSurSignal(int)
+{
+    FinSurSignal = true;
+    QuitterCommeLaCommande();
 }

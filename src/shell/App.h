@@ -75,6 +75,18 @@ public:
     // operation or a modal window runs, the program ends at once after the write, through
     // SortieImmediate.
     void QuitterCommeLaCommande();
+    // The same end for a termination signal: nobody may be there to answer a dialog (the
+    // session is ending), so a resume file that cannot be written is told in one line on
+    // stderr and in the exit status, StatutEcritureRatee, never in a message box.
+    void QuitterSurSignal(int signal);
+    static constexpr int StatutEcritureRatee = 1;
+    // The program ends on a signal (QuitterSurSignal).
+    bool FinSurSignal = false;
+    // The last write of the resume file failed.
+    bool EchecEcriturePrefs = false;
+    // The status of the end asked last (QuitterCommeLaCommande): what main() returns when
+    // the end came before the event loop ran.
+    int StatutDeFin = 0;
     // How a busy program ends after its final save; std::_Exit by default. Tests record.
     std::function<void(int)> SortieImmediate;
 

@@ -26,8 +26,6 @@ namespace {
 
 constexpr char Confirmation[] = "ok\n";
 constexpr char TropLong[] = "trop\n";
-// A client that stops sending before the end of its message is dropped.
-constexpr int InactiviteMaxMs = 5000;
 // Read at most this much at each wake-up: a long message leaves the event loop turning.
 constexpr qsizetype LectureMax = 256 * 1024;
 // While the running game's queue of connections is full, a launch tries again this often.
@@ -94,18 +92,21 @@ struct SocketFermee {
 
 }
 
-// One launch handing its message over: its socket, what it sent so far, and the timer
-// that drops it when it stops sending.
+// One launch handing its message over: its socket, what it sent so far, the timer that
+// drops it when it stops sending and the one that drops it when its message takes too long.
 class InstanceUnique::Connexion : public QObject {
 public:
-    Connexion(int fd, QObject* parent)
+    Connexion(int fd, int inactiviteMs, int delaiMessageMs, QObject* parent)
         : QObject(parent)
         , fd(fd)
         , lecture(new QSocketNotifier(fd, QSocketNotifier::Read, this))
         , inactivite(new QTimer(this))
+        , echeance(new QTimer(this))
     {
         inactivite->setSingleShot(true);
-        inactivite->setInterval(InactiviteMaxMs);
+        inactivite->setInterval(inactiviteMs);
+        echeance->setSingleShot(true);
+        echeance->setInterval(delaiMessageMs);
     }
     ~Connexion() override { fermer(); }
 
@@ -114,6 +115,7 @@ public:
         if (fd < 0)
             return;
         inactivite->stop();
+        echeance->stop();
         lecture->setEnabled(false);
         ::close(fd);
         fd = -1;
@@ -122,6 +124,7 @@ public:
     int fd;
     QSocketNotifier* lecture;
     QTimer* inactivite;
+    QTimer* echeance;
     QByteArray recu;
 };
 
@@ -151,15 +154,24 @@ bool InstanceUnique::DossierPrive(const QString& chemin, uint uid)
     return S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
+QString InstanceUnique::NomDeSocket(uint uid)
+{
+    return QStringLiteral("pioncode-%1").arg(uid);
+}
+
 QString InstanceUnique::DossierDeSocket(const QString& dossierRuntime, const QString& dossierTemporaire, uint uid)
 {
-    if (QDir::isAbsolutePath(dossierRuntime) && DossierPrive(dossierRuntime, uid))
+    // The socket's path must fit a socket address, or no game could be reached there.
+    const auto assezCourt = [uid](const QString& dossier) { return CheminUtilisable(QDir(dossier).filePath(NomDeSocket(uid))); };
+    if (QDir::isAbsolutePath(dossierRuntime) && assezCourt(dossierRuntime) && DossierPrive(dossierRuntime, uid))
         return dossierRuntime;
-    // Without a runtime folder of the user's own, a folder of the program's in the shared
-    // temporary folder; one that someone else made first is not used.
+    // Without a runtime folder of the user's own (or with one too deep), a folder of the
+    // program's in the shared temporary folder; one that someone else made first is not used.
     if (!QDir::isAbsolutePath(dossierTemporaire))
         return QString();
-    const QString dossier = QDir(dossierTemporaire).filePath(QStringLiteral("pioncode-%1").arg(uid));
+    const QString dossier = QDir(dossierTemporaire).filePath(NomDeSocket(uid));
+    if (!assezCourt(dossier))
+        return QString();
     ::mkdir(QFile::encodeName(dossier).constData(), S_IRWXU);
     return DossierPrive(dossier, uid) ? dossier : QString();
 }
@@ -170,8 +182,13 @@ QString InstanceUnique::NomParDefaut()
     const QString dossier = DossierDeSocket(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), uid);
     if (dossier.isEmpty())
         return QString();
-    const QString nom = QDir(dossier).filePath(QStringLiteral("pioncode-%1").arg(uid));
-    return CheminUtilisable(nom) ? nom : QString();
+    return QDir(dossier).filePath(NomDeSocket(uid));
+}
+
+void InstanceUnique::DefinirDelais(int inactivite, int message)
+{
+    inactiviteMs = inactivite;
+    delaiMessage = message;
 }
 
 QByteArray InstanceUnique::Encoder(const QStringList& documents, const QByteArray& jetonWayland, const QByteArray& jetonX11)
@@ -342,10 +359,12 @@ void InstanceUnique::nouvelleConnexion()
             }
             return;
         }
-        auto* connexion = new Connexion(fd, this);
+        auto* connexion = new Connexion(fd, inactiviteMs, delaiMessage, this);
         connexions.append(connexion);
-        // A client that stops sending in the middle of its message is dropped.
+        // A client that stops sending in the middle of its message is dropped, and so is
+        // one that trickles it on beyond the delay.
         connect(connexion->inactivite, &QTimer::timeout, this, [this, connexion] { oublier(connexion); });
+        connect(connexion->echeance, &QTimer::timeout, this, [this, connexion] { oublier(connexion); });
         connect(connexion->lecture, &QSocketNotifier::activated, this, [this, connexion] {
             connexion->inactivite->start();
             lire(connexion);
@@ -364,10 +383,11 @@ void InstanceUnique::lire(Connexion* connexion)
     bool parti = false;
     char morceau[16384];
     qsizetype lu = 0;
-    while (lu < LectureMax && tampon.size() <= TailleMessageMax) {
+    while (lu < LectureMax && tampon.size() <= TailleMessageMax && enAttente <= TailleTotaleMax) {
         const ssize_t n = ::recv(connexion->fd, morceau, sizeof(morceau), 0);
         if (n > 0) {
             tampon.append(morceau, n);
+            enAttente += n;
             lu += n;
             continue;
         }
@@ -377,9 +397,21 @@ void InstanceUnique::lire(Connexion* connexion)
         parti = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         break;
     }
+    // The whole message within the delay, counted from its first byte.
+    if (dejaVu == 0 && !tampon.isEmpty())
+        connexion->echeance->start();
     if (tampon.size() > TailleMessageMax) {
         repondre(connexion, TropLong);
         return;
+    }
+    // Too much held altogether: the connection that holds the most goes, as a message too
+    // long does (a runaway client is the largest; a launch is a few kilobytes).
+    while (enAttente > TailleTotaleMax && !connexions.isEmpty()) {
+        Connexion* plusGrosse = *std::max_element(connexions.cbegin(), connexions.cend(),
+                                                  [](const Connexion* a, const Connexion* b) { return a->recu.size() < b->recu.size(); });
+        repondre(plusGrosse, TropLong);
+        if (plusGrosse == connexion)
+            return;
     }
     // The message ends at its first empty line.
     const qsizetype fin = MessageInstance::Fin(tampon, dejaVu);
@@ -416,7 +448,10 @@ void InstanceUnique::repondre(Connexion* connexion, const char* reponse)
 
 void InstanceUnique::oublier(Connexion* connexion)
 {
-    connexions.removeOne(connexion);
+    if (!connexions.removeOne(connexion))
+        return;  // gone already
+    enAttente -= connexion->recu.size();
+    connexion->recu = QByteArray();
     connexion->fermer();
     connexion->deleteLater();
 }

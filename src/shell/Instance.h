@@ -22,6 +22,10 @@ class QSocketNotifier;
 // user's own programs can reach the socket: it lives in a folder of the user's with
 // mode 0700. A Unix-domain socket of the system's, read on the main thread: the hand-over
 // needs nothing of Qt but its core.
+//
+// A launch that misbehaves (a runaway script, a broken client) never costs the game more
+// than TailleTotaleMax of memory for all connections together, nor holds a connection
+// longer than DelaiMessageMs from its first byte.
 class InstanceUnique : public QObject {
     Q_OBJECT
 public:
@@ -32,12 +36,16 @@ public:
     ~InstanceUnique() override;
 
     // The program's socket, named after the user id, in DossierDeSocket(); empty when no
-    // folder safe for it can be had, or when the path is too long for a socket address.
+    // folder safe for it can be had.
     static QString NomParDefaut();
     // The folder of the socket: the runtime folder when it is the user's own with mode
     // 0700, otherwise "pioncode-<uid>" in the temporary folder, made by the program and
-    // checked the same way. Empty when neither is safe (another user could take the name).
+    // checked the same way. A folder so deep that the socket's path would not fit a
+    // socket address is refused like one that is not safe. Empty when neither will do
+    // (another user could take the name, or both are too deep).
     static QString DossierDeSocket(const QString& dossierRuntime, const QString& dossierTemporaire, uint uid);
+    // The socket's name in its folder: "pioncode-<uid>".
+    static QString NomDeSocket(uint uid);
     // A real folder (not a link) owned by uid that nobody else may enter or write.
     static bool DossierPrive(const QString& chemin, uint uid);
 
@@ -92,8 +100,22 @@ public:
     // The message, as bytes (tests build broken ones).
     static QByteArray Encoder(const QStringList& documents, const QByteArray& jetonWayland = QByteArray(),
                               const QByteArray& jetonX11 = QByteArray());
-    // A message is refused beyond this size (some million paths): the launch says so.
-    static constexpr qint64 TailleMessageMax = 64 * 1024 * 1024;
+    // A message is refused beyond this size ("trop"): some 20,000 paths of 200 bytes,
+    // far more than a desktop hands over at once. The launch says so.
+    static constexpr qint64 TailleMessageMax = 4 * 1024 * 1024;
+    // What all the connections may hold together: two messages of the largest size. Beyond
+    // it the connection that holds the most is refused as a message too long is, so that
+    // a few runaway clients never swell the game.
+    static constexpr qint64 TailleTotaleMax = 2 * TailleMessageMax;
+    // A connection must have sent its whole message this long after its first byte (a
+    // launch gives up on its answer then anyway); one that trickles on is dropped.
+    static constexpr int DelaiMessageMs = DelaiReponseMs;
+    // A connection that sends nothing for this long is dropped.
+    static constexpr int InactiviteMaxMs = 5000;
+    // Tests shorten the two delays above; they apply to the connections made afterwards.
+    void DefinirDelais(int inactiviteMs, int messageMs);
+    // What the connections hold now, all together.
+    qint64 octetsEnAttente() const { return enAttente; }
 
 private:
     // One launch handing its message over (Instance.cpp).
@@ -114,6 +136,9 @@ private:
     Issue resultat = Issue::Aucune;
     // The launches connected, each with what it sent so far.
     QList<Connexion*> connexions;
+    qint64 enAttente = 0;
+    int inactiviteMs = InactiviteMaxMs;
+    int delaiMessage = DelaiMessageMs;
     QByteArray jetonWayland;
     QByteArray jetonX11;
 };

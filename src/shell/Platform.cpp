@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Platform.h"
 
+#include "shell/NotificationDemarrage.h"
 #include "shell/QtPlatform.h"
 
 #include <QAccessible>
@@ -40,6 +41,11 @@ bool Platform::lecteurEcranActif()
 void Platform::evenementAccessible(QAccessibleEvent& evenement)
 {
     QAccessible::updateAccessibility(&evenement);
+}
+
+void Platform::finDeLancement(const QByteArray& jetonX11)
+{
+    NotificationDemarrage::Terminer(jetonX11);
 }
 
 Platform& platform()

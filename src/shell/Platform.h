@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -73,6 +74,11 @@ public:
     virtual bool lecteurEcranActif();
     // Tells assistive technology of a change. By default QAccessible::updateAccessibility.
     virtual void evenementAccessible(QAccessibleEvent& evenement);
+
+    // Tells the desktop that the launch named jetonX11 (its DESKTOP_STARTUP_ID) is over, so
+    // that the launcher's busy cursor stops: for the launches Qt never completes, those
+    // handed over to the running game. By default NotificationDemarrage::Terminer.
+    virtual void finDeLancement(const QByteArray& jetonX11);
 
     // The main window, which the dialogs belong to; main() hands it over.
     void setFenetrePrincipale(QWidget* fenetre);

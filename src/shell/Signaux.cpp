@@ -18,12 +18,19 @@ namespace {
 constexpr std::array<int, 3> Signaux{SIGTERM, SIGHUP, SIGINT};
 
 int paire[2] = {-1, -1};
-volatile std::sig_atomic_t dejaRecu = 0;
+// The first signal's number; 0 while none has come. Set by the handler, on whatever thread
+// the signal lands (Qt's X event thread as often as the main one), read by the main
+// thread: an atomic that is lock-free, so safe in a handler and free of data races.
+std::atomic<int> premierSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "written in a signal handler");
 // When the final write of the resume file began, in milliseconds of the monotonic clock;
 // 0 while it has not. Read by the handler: lock-free, so safe there.
 std::atomic<std::int64_t> debutEcriture{0};
 static_assert(std::atomic<std::int64_t>::is_always_lock_free, "read in a signal handler");
 struct sigaction anciennes[Signaux.size()];
+// Main thread only: the handlers are in, and an object reads the pair.
+bool installes = false;
+bool lue = false;
 
 std::int64_t maintenantMs()
 {
@@ -41,29 +48,28 @@ extern "C" void gestionnaire(int signal)
     const std::int64_t debut = debutEcriture.load();
     if (debut != 0 && maintenantMs() - debut > SignauxDeFin::DelaiEcritureBloqueeMs)
         ::_exit(SignauxDeFin::StatutSecondSignal(signal));
-    if (dejaRecu)
+    // Only the first signal writes its byte: one exchange decides it, whichever threads
+    // two signals land on.
+    int aucun = 0;
+    if (!premierSignal.compare_exchange_strong(aucun, signal))
         return;
-    dejaRecu = 1;
     const unsigned char octet = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t n = ::write(paire[0], &octet, 1);
 }
 
 }
 
-SignauxDeFin::SignauxDeFin(QObject* parent)
-    : QObject(parent)
+bool SignauxDeFin::Installer()
 {
-    if (paire[0] >= 0)
-        return;  // one per process
+    if (installes)
+        return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paire) != 0) {
         paire[0] = paire[1] = -1;
-        return;
+        return false;
     }
     ::fcntl(paire[0], F_SETFL, ::fcntl(paire[0], F_GETFL) | O_NONBLOCK);
-    dejaRecu = 0;
+    premierSignal = 0;
     debutEcriture = 0;
-    notificateur = new QSocketNotifier(paire[1], QSocketNotifier::Read, this);
-    connect(notificateur, &QSocketNotifier::activated, this, &SignauxDeFin::lire);
 
     struct sigaction action {};
     action.sa_handler = gestionnaire;
@@ -71,6 +77,23 @@ SignauxDeFin::SignauxDeFin(QObject* parent)
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < Signaux.size(); ++i)
         ::sigaction(Signaux[i], &action, &anciennes[i]);
+    installes = true;
+    return true;
+}
+
+int SignauxDeFin::SignalRecu()
+{
+    return premierSignal.load();
+}
+
+SignauxDeFin::SignauxDeFin(QObject* parent)
+    : QObject(parent)
+{
+    if (lue || !Installer())
+        return;  // one per process
+    lue = true;
+    notificateur = new QSocketNotifier(paire[1], QSocketNotifier::Read, this);
+    connect(notificateur, &QSocketNotifier::activated, this, &SignauxDeFin::lire);
 }
 
 SignauxDeFin::~SignauxDeFin()
@@ -83,7 +106,9 @@ SignauxDeFin::~SignauxDeFin()
     ::close(paire[0]);
     ::close(paire[1]);
     paire[0] = paire[1] = -1;
-    dejaRecu = 0;
+    installes = false;
+    lue = false;
+    premierSignal = 0;
     debutEcriture = 0;
 }
 
@@ -91,6 +116,11 @@ void SignauxDeFin::DebutEcriture(qint64 ilYaMs)
 {
     const std::int64_t debut = maintenantMs() - ilYaMs;
     debutEcriture = debut != 0 ? debut : 1;
+}
+
+void SignauxDeFin::FinEcriture()
+{
+    debutEcriture = 0;
 }
 
 void SignauxDeFin::lire()

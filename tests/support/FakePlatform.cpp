@@ -95,6 +95,12 @@ void FakePlatform::ouvrirUrl(const QUrl& url)
     journal << QStringLiteral("url:") + url.toString();
 }
 
+void FakePlatform::finDeLancement(const QByteArray& jetonX11)
+{
+    finsDeLancement << jetonX11;
+    journal << QStringLiteral("launch-end:") + QString::fromUtf8(jetonX11);
+}
+
 std::unique_ptr<ClientVersion> FakePlatform::clientVersion()
 {
     ++clientsVersion;
@@ -142,6 +148,7 @@ void FakePlatform::effacer()
     volumesSons.clear();
     momentsSons.clear();
     urls.clear();
+    finsDeLancement.clear();
     fenetresModales.clear();
     ticksAttendus = 0;
     evenementsTraites = 0;

@@ -37,6 +37,7 @@ public:
     QString choisirFichierAEnregistrer(const QString& invite, const QString& dossier, const QString& nomPropose) override;
     bool lecteurEcranActif() override { return lecteurEcran; }
     void evenementAccessible(QAccessibleEvent& evenement) override;
+    void finDeLancement(const QByteArray& jetonX11) override;
 
     // Clients of the update check handed out so far (the network module would have been
     // loaded with the first).
@@ -59,6 +60,7 @@ public:
     QList<int> volumesSons;             // the volume of each of them
     QList<quint64> momentsSons;         // the tick at which each started
     QList<QUrl> urls;
+    QList<QByteArray> finsDeLancement;  // X11 launch IDs told over ("launch-end:<id>"), in order
     quint64 ticksAttendus = 0;          // ticks spent waiting in attendre()
     int evenementsTraites = 0;          // calls to traiterEvenements()
 
