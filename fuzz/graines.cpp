@@ -2,11 +2,13 @@
 // Writes the seed corpus of the fuzz targets: resume files and saved games of every
 // board, colour count and level, made by the program's own writer from games played by
 // its own rules, and the damaged files the reader must refuse or mend; version files;
-// colon and native paths; key presses; hand-over messages.
+// colon and native paths; key presses; hand-over messages; statistics files, written by
+// the program's own writer from games counted by its own rules, and damaged ones.
 // Usage: fuzz_graines <corpus folder>   (then commit what changed in fuzz/corpus/)
 #include "game/Nombres.h"
 #include "game/Regles.h"
 #include "persistence/FormatPrefs.h"
+#include "persistence/Statistiques.h"
 #include "shell/MessageInstance.h"
 #include "board/Geometrie.h"
 
@@ -385,6 +387,74 @@ bool messages(const QString& dossier)
     return ok;
 }
 
+// Statistics files: records of games counted as the program counts them, written by its
+// writer, and the damaged or edited files the reader must read a line at a time.
+bool statistiques(const QString& dossier)
+{
+    using Statistiques::Fin;
+    using Statistiques::Sorte;
+    using Statistiques::Tableau;
+    std::mt19937 g(2027);
+    std::uniform_int_distribution<int> rangs(1, NbEssais);
+    std::uniform_int_distribution<int> fins(0, 5);
+    const auto jouer = [&](Tableau& t, const Sorte& s, int parties) {
+        for (int i = 0; i < parties; ++i) {
+            const int f = fins(g);
+            // Mostly won, some lost or given up, now and then with the answer in view.
+            const Fin fin = f < 3 ? Fin::Gagnee : f == 3 ? Fin::Perdue : Fin::Abandonnee;
+            t.Compter(s, fin, fin == Fin::Perdue ? NbEssais : rangs(g), f == 5 || (f == 0 && i % 7 == 0));
+        }
+    };
+
+    Tableau unJoueur;
+    jouer(unJoueur, Sorte{4, 6, 0}, 40);
+    jouer(unJoueur, Sorte{4, 8, 1}, 12);
+    jouer(unJoueur, Sorte{6, 12, 2}, 3);
+    Tableau tout;
+    for (qint16 trous : Nombres::ValeursTrous) {
+        for (qint16 couleurs : Nombres::ValeursCouleurs) {
+            for (qint16 niveau = 0; niveau < Nombres::NbNiveaux; ++niveau)
+                jouer(tout, Sorte{trous, couleurs, niveau}, 1 + (trous + couleurs + niveau) % 9);
+        }
+    }
+    Tableau une;
+    une.Compter(Sorte{4, 6, 0}, Fin::Gagnee, 5, false);
+
+    const QByteArray ecrit = unJoueur.Ecrire();
+    QByteArray crlf = ecrit;
+    crlf.replace("\n", "\r\n");
+    QByteArray octetAbime = ecrit;
+    octetAbime.replace("4-8-1 Gagnees :@: ", "4-8-1 Gagn\xC3\x28" "es :@: ");
+    const QList<QPair<const char*, QByteArray>> entrees{
+        {"record-three-sorts", ecrit},
+        {"record-every-sort", tout.Ecrire()},
+        {"record-one-game", une.Ecrire()},
+        {"record-carriage-returns", crlf},
+        {"record-no-final-end-of-line", ecrit.chopped(1)},
+        {"empty", QByteArray()},
+        {"damaged-byte", octetAbime},
+        {"damaged-cut-in-a-line", ecrit.left(ecrit.size() / 2)},
+        {"damaged-byte-order-mark", "\xEF\xBB\xBF" + une.Ecrire()},
+        {"edited-unknown-figure", "4-6-0 Jouees :@: 3\n4-6-0 Nulles :@: 2\n4-6-0 Gagnees :@: 1\n"},
+        {"edited-sorts-out-of-range", "5-6-0 Jouees :@: 3\n4-7-0 Jouees :@: 3\n4-6-3 Jouees :@: 3\n4-6 Jouees :@: 3\n4-6-0-1 Jouees :@: 3\n"},
+        {"edited-sort-spelt-otherwise", "+4-06-0 Jouees :@: 3\n 4-6-0 Gagnees :@: 2\n4-6-0  Perdues :@: 1\n"},
+        {"edited-values-out-of-range", "4-6-0 Jouees :@: 4294967295\n4-6-0 Gagnees :@: 4294967296\n4-6-0 Perdues :@: -1\n"
+                                       "4-6-0 Trichees :@: 0x10\n4-6-0 Serie :@:  7 \n4-6-0 Meilleur :@: \n"},
+        {"edited-line-twice", "4-6-0 Jouees :@: 3\n4-6-0 Jouees :@: 5\n"},
+        {"edited-separator-twice", "4-6-0 Jouees :@: 3 :@: 4\n4-6-0 :@: Jouees :@: 3\n"},
+        // Figures that no game can give: more won than played, a best of more rows than
+        // the board has, a streak longer than the games.
+        {"edited-impossible-figures", "6-10-2 Jouees :@: 2\n6-10-2 Gagnees :@: 5\n6-10-2 Gagnees Sans Triche :@: 5\n"
+                                      "6-10-2 Meilleur :@: 17\n6-10-2 Serie :@: 9\n6-10-2 Meilleure Serie :@: 4\n"
+                                      "6-10-2 Coups Gagnees :@: 4294967295\n"},
+        {"not-statistics-a-resume-file", "Date Launch :@: 2026-12-12 21:04:07\nNb Trous :@: 4\nNo Niveau :@: 1\n"},
+    };
+    bool ok = true;
+    for (const auto& e : entrees)
+        ok &= ecrire(dossier, QLatin1String(e.first), e.second);
+    return ok;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -399,5 +469,6 @@ int main(int argc, char** argv)
     ok &= chemins(corpus + QStringLiteral("/chemincolon"));
     ok &= touches(corpus + QStringLiteral("/touchecouleur"));
     ok &= messages(corpus + QStringLiteral("/messageinstance"));
+    ok &= statistiques(corpus + QStringLiteral("/statistiques"));
     return ok ? 0 : 1;
 }

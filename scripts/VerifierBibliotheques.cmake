@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a launch maps: a program or module of the game must not need the libraries it
-# loads later, when it needs them (Qt Network, with the update check's module).
+# What a launch maps: a program or module of the game must not need the libraries that
+# another module loads later, when it needs them (Qt Network with the update check's
+# module, Qt Multimedia with the audio one).
 #
 #   cmake -DREADELF=<readelf> -DREFUSEES=<library;...> -DFICHIERS=<file;...> -P VerifierBibliotheques.cmake
 #
@@ -31,7 +32,7 @@ foreach(fichier ${FICHIERS})
         foreach(bibliotheque ${besoins})
             if(bibliotheque MATCHES "^${refusee}[.]")
                 get_filename_component(nom ${fichier} NAME)
-                message(SEVERE_WARNING "${nom} needs ${bibliotheque}: every launch would map it")
+                message(SEVERE_WARNING "${nom} needs ${bibliotheque}: mapped where nothing uses it")
                 math(EXPR fautes "${fautes} + 1")
             endif()
         endforeach()
@@ -39,6 +40,6 @@ foreach(fichier ${FICHIERS})
 endforeach()
 
 if(fautes GREATER 0)
-    message(FATAL_ERROR "${fautes} library(ies) needed at launch that should be loaded later")
+    message(FATAL_ERROR "${fautes} library(ies) needed that only their own module should load")
 endif()
-message(STATUS "no library needed at launch that should be loaded later")
+message(STATUS "no library needed that only another module should load")

@@ -16,14 +16,11 @@ SHOTS="${2:-}"
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
 preparer_e2e Xvfb xdotool xdpyinfo
 demarrer_xvfb
-
+compte_prive
 
 MAIN=""
-# A runtime folder of its own: the program keeps one game per user, and a copy already
-# running for this user elsewhere (another test) would otherwise take the launch over.
-mkdir -m 700 "$WORK/run"
 launch() {
-    XDG_RUNTIME_DIR="$WORK/run" XDG_CONFIG_HOME="$1" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/app.log" 2>&1 &
+    XDG_CONFIG_HOME="$1" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     MAIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pioncode$' | head -1) || fail "no main window"
     sleep 1.5

@@ -25,7 +25,7 @@ trap cleanup EXIT
 
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
 demarrer_xvfb
-
+compte_prive
 
 mkdir -p "$WORK/config"
 XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/app.log" 2>&1 &

@@ -21,7 +21,7 @@ SHOTS="${2:-}"
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
 preparer_e2e Xvfb xdotool setxkbmap xdpyinfo
 demarrer_xvfb
-
+compte_prive
 
 MAIN=""
 # Starts the program on config folder $1 and closes the about window if it shows.

@@ -37,6 +37,7 @@ trap cleanup EXIT
 
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-commun.sh"
 demarrer_xvfb
+compte_prive
 
 # A session bus of our own, and the accessibility bus that it hands out.
 dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$WORK/bus" 4>"$WORK/bus.pid"

@@ -37,12 +37,9 @@ demarrer_xvfb
 ECRAN="$DISPLAY"
 export DISPLAY="$ECRAN.0"
 
-# A new user's account, and no runtime folder.
-export HOME="$WORK/home"
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
-export TMPDIR="$WORK/tmp"
-mkdir -p "$TMPDIR"
+# A new user's account, and no runtime folder: the socket goes to the private temporary
+# folder's pioncode-<uid>.
+compte_prive --sans-runtime
 export QT_QPA_PLATFORM=xcb
 PREFS="$HOME/.config/Pioncode Prefs.txt"
 

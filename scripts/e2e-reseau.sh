@@ -27,11 +27,7 @@ trap cleanup EXIT
 demarrer_xvfb
 
 # A new user's account, and no way out: every request goes to a proxy nobody listens to.
-export HOME="$WORK/home"
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+compte_prive
 export http_proxy=http://127.0.0.1:1 https_proxy=http://127.0.0.1:1 HTTP_PROXY=http://127.0.0.1:1 HTTPS_PROXY=http://127.0.0.1:1
 unset no_proxy NO_PROXY
 export QT_QPA_PLATFORM=xcb

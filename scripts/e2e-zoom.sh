@@ -18,11 +18,8 @@ preparer_e2e Xvfb xdotool xdpyinfo
 # 300 % needs 1368 pixels of board under the menu bar.
 XVFB_ECRAN=1280x1500x24 demarrer_xvfb
 
-export HOME="$WORK/home"
+compte_prive
 mkdir -p "$HOME/.config"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 PREFS="$HOME/.config/Pioncode Prefs.txt"
 

@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A long fuzzing campaign: each target in turn (one process at a time) for SECONDS, then
-# what it found that reaches new code is merged into its corpus in fuzz/corpus/ (review
-# and commit it). Faults leave their input in BUILD/fuzz/campagne/<target>/ and make the
-# script fail at the end.
+# A long fuzzing campaign: each target in turn (one process at a time) for SECONDS or
+# RUNS new inputs, then what it found that reaches new code is merged into its corpus in
+# fuzz/corpus/ (review and commit it). Faults leave their input in
+# BUILD/fuzz/campagne/<target>/ and make the script fail at the end. The table gives each
+# target's runs, speed, new corpus files, faults and coverage at the end (edges, features).
 #
-# Usage: scripts/fuzz-campaign.sh [-b BUILD] [-t SECONDS] [TARGET...]
+# Usage: scripts/fuzz-campaign.sh [-b BUILD] [-t SECONDS | -r RUNS] [TARGET...]
 #   BUILD   a build configured with -DPIONCODE_FUZZ=ON and clang (default: build-fuzz)
 #   SECONDS per target (default 600)
+#   RUNS    new inputs per target, however long they take
 #   TARGET  formatprefs, chemincolon, ... (default: every fuzz_* target built)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build-fuzz"
 SECONDES=600
-while getopts "b:t:" option; do
+RUNS=""
+while getopts "b:t:r:" option; do
     case "$option" in
         b) BUILD="$(cd "$OPTARG" && pwd)" ;;
         t) SECONDES="$OPTARG" ;;
-        *) sed -n '3,11p' "$0"; exit 2 ;;
+        r) RUNS="$OPTARG" ;;
+        *) sed -n '3,13p' "$0"; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -38,13 +42,14 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=32:malloc_context_size=1
 
 fautes=0
 total=0
-printf '%-16s %12s %10s %8s %s\n' target runs exec/s new faults
+printf '%-16s %12s %10s %8s %7s %7s %7s\n' target runs exec/s new faults edges features
 for nom in "${cibles[@]}"; do
     cible="$BUILD/fuzz/fuzz_$nom"
     corpus="$ROOT/fuzz/corpus/$nom"
     travail="$BUILD/fuzz/campagne/$nom"
     rm -rf "$travail" && mkdir -p "$travail/nouveaux"
-    options=(-max_total_time="$SECONDES" -timeout=10 -print_final_stats=1 -artifact_prefix="$travail/")
+    options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$travail/")
+    if [ -n "$RUNS" ]; then options+=(-runs="$RUNS"); else options+=(-max_total_time="$SECONDES"); fi
     [ -f "$ROOT/fuzz/$nom.dict" ] && options+=(-dict="$ROOT/fuzz/$nom.dict")
     # New inputs go to a folder of their own first: only those that reach new code are
     # merged into the committed corpus.
@@ -54,7 +59,11 @@ for nom in "${cibles[@]}"; do
     parSeconde=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$travail/journal.txt" | tail -1)
     ajoutes=$(sed -n 's/.*MERGE-OUTER: \([0-9]*\) new files.*/\1/p' "$travail/fusion.txt" | tail -1)
     trouvees=$(find "$travail" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
-    printf '%-16s %12s %10s %8s %s\n' "$nom" "${runs:-?}" "${parSeconde:-?}" "${ajoutes:-0}" "$trouvees"
+    couverture=$(grep -E '^#[0-9]+.*cov: ' "$travail/journal.txt" | tail -1 || true)
+    aretes=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$couverture")
+    traits=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$couverture")
+    printf '%-16s %12s %10s %8s %7s %7s %7s\n' "$nom" "${runs:-?}" "${parSeconde:-?}" "${ajoutes:-0}" "$trouvees" \
+        "${aretes:-?}" "${traits:-?}"
     total=$((total + ${runs:-0}))
     fautes=$((fautes + trouvees))
 done

@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${PIONCODE_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
-    build-essential cmake
+    build-essential cmake clang-14
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n
     qt6-qpa-plugins libgl-dev qt6-svg-dev pkgconf libxcb1-dev

@@ -7,6 +7,8 @@
 # wait_end PID waits for the program to end and leaves its status in STATUS.
 # preparer_e2e TOOL...: skips the script (status 77) when a tool is missing, then makes
 # the scratch folder WORK, removed at the end along with the program APP_PID and Xvfb.
+# compte_prive [--sans-runtime]: the program and all it starts run on a new user's
+# account in $WORK (see below).
 preparer_e2e() {
     local outil
     for outil in "$@"; do
@@ -44,4 +46,23 @@ wait_end() {
     kill -0 "$pid" 2>/dev/null && fail "the program $pid did not end"
     STATUS=0
     wait "$pid" || STATUS=$?
+}
+
+# A new user's account in $WORK, exported to the program and all the script starts: a
+# home without ~/.config (the XDG folders under it), a private runtime folder (mode 0700)
+# and temporary folder. The program keeps one game per user and hands a launch over to
+# the one that listens on the user's socket: in the runtime folder, or without one in
+# <temporary folder>/pioncode-<uid>. A game the user is playing, or another test, must
+# never get the launches of this one. --sans-runtime leaves the runtime folder out, as
+# on a session without one: the socket then goes to the private temporary folder.
+compte_prive() {
+    export HOME="$WORK/home"
+    mkdir -p "$HOME"
+    unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_RUNTIME_DIR
+    export TMPDIR="$WORK/tmp"
+    mkdir -m 700 -p "$TMPDIR"
+    if [ "${1:-}" != --sans-runtime ]; then
+        export XDG_RUNTIME_DIR="$WORK/run"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+    fi
 }

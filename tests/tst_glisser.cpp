@@ -156,7 +156,11 @@ void TestGlisser::lePionDeposeSuitLaTableDesDepots_data()
     QTest::addColumn<QStringList>("sons");
     QTest::addColumn<QString>("finPion");    // where the held pawn ends: "vers", "de", or "" (removed or in a hole)
 
-    for (const auto& [zoom, ratio] : {std::pair{1.0, 1.0}, {1.5, 1.0}, {1.5, 2.0}, {2.5, 1.0}, {2.5, 2.0}}) {
+    for (const auto& echelleEtRatio : {std::pair{1.0, 1.0}, {1.5, 1.0}, {1.5, 2.0}, {2.5, 1.0}, {2.5, 2.0}}) {
+        // Plain variables: the lambda below captures them, which C++17 forbids of a
+        // structured binding (gcc lets it through, clang does not).
+        const double zoom = echelleEtRatio.first;
+        const double ratio = echelleEtRatio.second;
         const QByteArray echelle = zoom == 1.0 ? QByteArray() : QStringLiteral(" (zoom %1, ratio %2)").arg(zoom).arg(ratio).toUtf8();
         const auto ligne = [&](const char* nom) -> QTestData& {
             return QTest::newRow(QByteArray(nom).append(echelle).constData()) << zoom << ratio;
