@@ -36,11 +36,8 @@ rm -f "$WORK/display"
 demarrer_xvfb
 B="$DISPLAY"
 
-export HOME="$WORK/home"
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_ACTIVATION_TOKEN
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+compte_prive
+unset XDG_ACTIVATION_TOKEN
 export QT_QPA_PLATFORM=xcb
 
 ecouter() {

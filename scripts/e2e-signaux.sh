@@ -22,11 +22,7 @@ SHOTS="${2:-}"
 preparer_e2e Xvfb xdotool xdpyinfo
 demarrer_xvfb
 
-export HOME="$WORK/home"
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+compte_prive
 export QT_QPA_PLATFORM=xcb
 PREFS="$HOME/.config/Pioncode Prefs.txt"
 SOCKET="$XDG_RUNTIME_DIR/pioncode-$(id -u)"

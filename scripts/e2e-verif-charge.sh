@@ -25,11 +25,7 @@ trap arreter EXIT
 demarrer_xvfb
 
 # A new user's own folders: no other game of this user takes the launch over.
-export HOME="$WORK/home"
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+compte_prive
 export QT_QPA_PLATFORM=xcb
 PREFS="$HOME/.config/Pioncode Prefs.txt"
 
