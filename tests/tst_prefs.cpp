@@ -28,7 +28,6 @@
 #include <unistd.h>
 
 using FormatPrefs::Contenu;
-using FormatPrefs::Partie;
 using Rangee = std::array<qint16, 6>;
 using Mutation = std::function<void(QByteArray&)>;
 Q_DECLARE_METATYPE(FormatPrefs::Contenu)

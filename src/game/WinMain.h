@@ -4,6 +4,7 @@
 #include "board/JeuDuPlateau.h"
 #include "game/CodesPossibles.h"
 #include "game/Nombres.h"
+#include "game/Partie.h"
 #include "persistence/FichierStats.h"
 #include "update/ClientVersion.h"
 
@@ -30,8 +31,10 @@ class QUrl;
 class QTimer;
 
 // The main window: it holds the whole state of the game and every game operation.
-// Building it creates its controls and nothing else; Event_Open does the start-up.
-class WinMain : public QMainWindow, public JeuDuPlateau {
+// The game and its settings are values it inherits (game/Partie.h), so that their
+// fields are its members of the same names. Building it creates its controls and
+// nothing else; Event_Open does the start-up.
+class WinMain : public QMainWindow, public JeuDuPlateau, public ReglagesPartie, public Partie {
     Q_OBJECT
 public:
     static constexpr int Largeur = 266;
@@ -70,30 +73,21 @@ public:
     bool partieGagnee() const override { return Gagne; }
     bool partieAbandonnee() const override { return Perdu && DrapAbandon; }
 
-    // --- The game's state, read and written by every part below ---
-    qint16 NoCoup = 0;                                   // the row being composed, 0 to 15
-    qint16 NbCouleurs = Nombres::NbCouleursDefaut;  // 6, 8, 10 or 12
-    qint16 NbTrous = Nombres::NbTrousDefaut;        // 4 or 6
-    std::array<std::array<qint16, NbEssais>, NbColonnes> Essai{};         // Essai[column][attempt]
-    qint16 NoNiveau = Nombres::NoNiveauDefaut;      // 0 Débutant, 1 Normal, 2 Expert
-    std::array<qint16, NbColonnes> Combinaison{};        // the secret code
-    std::array<std::array<qint16, NbEssais>, NbColonnes> EssaiReponse{};  // EssaiReponse[slot][attempt]
-    bool Gagne = false;
+    // --- The window's own state around the game (the game and its settings are the
+    // bases ReglagesPartie and Partie: NoCoup, Essai, NbTrous... are members too) ---
+    // The game and its settings as values, for what reads or writes them whole.
+    const Partie& partie() const { return *this; }
+    Partie& partie() { return *this; }
+    const ReglagesPartie& reglages() const { return *this; }
     bool Sfx = true;
-    bool Perdu = false;
     qint16 DebCoup = 0;                                  // NoCoup when the game last needed no saving
     qint16 NoSkin = 0;
     bool DrapCopyCheck = false;                          // the click or key came with Shift, Alt or Control
     bool TricheTest = false;                             // test mode
-    bool JoueurAtriche = false;
-    // A permutation of the 12 colours, colours in play first.
-    std::array<qint16, Nombres::NbCouleursMax> CoulPions{};
     bool ReponseAlerte = false;
     qint16 NoPawn = 1;
     // The board's size in percent, one of PasZoom (shell/Zoom.cpp).
     qint16 Zoom = 100;
-    QStringList CoordPionsPioch;
-    std::array<bool, NbColonnes> CasesChecked{};
     // The game in progress ended because the player revealed the code (not kept in files).
     bool DrapAbandon = false;
 

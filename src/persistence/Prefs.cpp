@@ -16,9 +16,9 @@
 namespace {
 
 // The game of the window as a file carries it.
-FormatPrefs::Partie partieDe(const WinMain& w)
+Partie partieDe(const WinMain& w)
 {
-    FormatPrefs::Partie p;
+    Partie p;
     p.NoCoup = w.NoCoup;
     p.Gagne = w.Gagne;
     p.Perdu = w.Perdu;
@@ -33,7 +33,7 @@ FormatPrefs::Partie partieDe(const WinMain& w)
 }
 
 // The game of a file, already checked, into the window (the colours are set apart).
-void poserPartie(WinMain& w, const FormatPrefs::Partie& p)
+void poserPartie(WinMain& w, const Partie& p)
 {
     w.NoCoup = p.NoCoup;
     w.Gagne = p.Gagne;
@@ -130,7 +130,7 @@ bool App::PrefsLire(const QString& fichier, bool modePrefs)
 
     // The game is checked against the settings it will be played with before any of it
     // is kept: a document that fails changes nothing at all.
-    std::optional<FormatPrefs::Partie> partie = l.partie;
+    std::optional<Partie> partie = l.partie;
     const qint16 nbTrous = l.NbTrous.value_or(w->NbTrous);
     const qint16 nbCouleurs = l.NbCouleurs.value_or(w->NbCouleurs);
     const qint16 noNiveau = l.NoNiveau.value_or(w->NoNiveau);
