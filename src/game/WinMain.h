@@ -357,8 +357,4 @@ private:
     // --- game/Triche.cpp ---
     // In test mode the hood may lie over the board: keep it on top.
     void CapotDevantEnModeTest();
-
-    // --- game/Edition.cpp ---
-    // Takes the pawn of column colonne of the current row off the board.
-    void RetirerPionDeLaLigne(int colonne, const char* operation);
 };
