@@ -15,37 +15,6 @@
 
 namespace {
 
-// The game of the window as a file carries it.
-Partie partieDe(const WinMain& w)
-{
-    Partie p;
-    p.NoCoup = w.NoCoup;
-    p.Gagne = w.Gagne;
-    p.Perdu = w.Perdu;
-    p.JoueurAtriche = w.JoueurAtriche;
-    p.CoulPions = w.CoulPions;
-    p.CoordPionsPioch = w.CoordPionsPioch;
-    p.CasesChecked = w.CasesChecked;
-    p.Combinaison = w.Combinaison;
-    p.Essai = w.Essai;
-    p.EssaiReponse = w.EssaiReponse;
-    return p;
-}
-
-// The game of a file, already checked, into the window (the colours are set apart).
-void poserPartie(WinMain& w, const Partie& p)
-{
-    w.NoCoup = p.NoCoup;
-    w.Gagne = p.Gagne;
-    w.Perdu = p.Perdu;
-    w.JoueurAtriche = p.JoueurAtriche;
-    w.CoordPionsPioch = p.CoordPionsPioch;
-    w.CasesChecked = p.CasesChecked;
-    w.Combinaison = p.Combinaison;
-    w.Essai = p.Essai;
-    w.EssaiReponse = p.EssaiReponse;
-}
-
 // The preferences file is read and written at launch and at quit, when the user does not
 // expect a dialog: three beeps call them to it. A document gets one.
 void signalerErreur(const QString& message, bool modePrefs)
@@ -159,9 +128,9 @@ bool App::PrefsLire(const QString& fichier, bool modePrefs)
                            .arg(w->CoordPionsPioch.size() - 1));
         w->CoordPionsPioch.clear();
     }
-    w->CoulPions = partie->CoulPions;
+    // The game of the file, already checked, becomes the window's.
+    w->partie() = *partie;
     VerifCouleurs(true);
-    poserPartie(*w, *partie);
     return true;
 }
 
@@ -189,7 +158,7 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
         c.Zoom = w->Zoom;
     // The pick-area pawns where the player left them; the list lives only for this write.
     CreerCoordPionsPioch();
-    c.partie = partieDe(*w);
+    c.partie = w->partie();
     w->CoordPionsPioch.clear();
 
     // Written beside the old file and put in its place only once complete, so that a
