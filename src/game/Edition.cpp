@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The green and red buttons, clearing and copying the current row.
+// The green and red buttons, clearing and copying the current row, and the board's
+// commands on it.
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
@@ -35,6 +36,31 @@ void retirerPionDeLaLigne(DragCanvas& toile, qint16 noCoup, int colonne, qint16 
     toile.RemovePicture(n);
     toile.RafraichBuffer(true);
 }
+}
+
+bool WinMain::poserPion(int colonne, qint16 couleur)
+{
+    return Rangee::Poser(*this, colonne, couleur);
+}
+
+void WinMain::remplacerPion(int colonne, qint16 couleur)
+{
+    Rangee::Remplacer(*this, colonne, couleur);
+}
+
+void WinMain::echanger(int a, int b)
+{
+    Rangee::Echanger(*this, a, b);
+}
+
+void WinMain::retirer(int colonne)
+{
+    Rangee::Retirer(*this, colonne);
+}
+
+void WinMain::basculerCoche(int colonne)
+{
+    Rangee::BasculerCoche(*this, colonne);
 }
 
 void WinMain::BtnValider()

@@ -55,30 +55,27 @@ public:
     // Plays a sound effect when sound effects are on.
     void Jouer(Son& son) override;
 
-    // --- What the board canvas reads of the game (board/JeuDuPlateau.h), defined here ---
-    bool& operationEnCours() override;
-    qint16 trousJeu() const override { return NbTrous; }
-    qint16 coupJeu() const override { return NoCoup; }
-    bool partieFinie() const override { return Gagne || Perdu; }
-    qint16& trouCourant(int colonne) override { return Essai[colonne][NoCoup]; }
-    bool& copieDemandee() override { return DrapCopyCheck; }
-    bool& modeTest() override { return TricheTest; }
-    bool& caseCochee(int slot) override { return CasesChecked[slot]; }
-    qint16 couleursJeu() const override { return NbCouleurs; }
-    qint16 niveauJeu() const override { return NoNiveau; }
-    qint16 couleurPioche(int rang) const override { return CoulPions[rang]; }
-    qint16 essaiJeu(int colonne, int coup) const override { return Essai[colonne][coup]; }
-    qint16 reponseJeu(int slot, int coup) const override { return EssaiReponse[slot][coup]; }
-    qint16 combinaisonJeu(int colonne) const override { return Combinaison[colonne]; }
-    bool partieGagnee() const override { return Gagne; }
+    // --- What the board canvas reads of the game and asks of it (board/JeuDuPlateau.h):
+    // here, the busy flag in game/WinMain.cpp, the commands in game/Edition.cpp ---
+    // The game and its settings as values (the bases of the window).
+    const Partie& partie() const override { return *this; }
+    Partie& partie() { return *this; }
+    const ReglagesPartie& reglages() const override { return *this; }
+    bool operationEnCours() const override;
+    void setOperationEnCours(bool occupe) override;
+    bool poserPion(int colonne, qint16 couleur) override;
+    void remplacerPion(int colonne, qint16 couleur) override;
+    void echanger(int a, int b) override;
+    void retirer(int colonne) override;
+    void basculerCoche(int colonne) override;
+    bool copieDemandee() const override { return DrapCopyCheck; }
+    void setCopieDemandee(bool copie) override { DrapCopyCheck = copie; }
+    bool modeTest() const override { return TricheTest; }
+    void setModeTest(bool actif) override { TricheTest = actif; }
     bool partieAbandonnee() const override { return Perdu && DrapAbandon; }
 
     // --- The window's own state around the game (the game and its settings are the
     // bases ReglagesPartie and Partie: NoCoup, Essai, NbTrous... are members too) ---
-    // The game and its settings as values, for what reads or writes them whole.
-    const Partie& partie() const { return *this; }
-    Partie& partie() { return *this; }
-    const ReglagesPartie& reglages() const { return *this; }
     bool Sfx = true;
     qint16 DebCoup = 0;                                  // NoCoup when the game last needed no saving
     qint16 NoSkin = 0;
