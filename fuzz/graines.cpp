@@ -28,7 +28,6 @@
 namespace {
 
 using FormatPrefs::Contenu;
-using FormatPrefs::Partie;
 using Nombres::NbColonnes;
 using Nombres::NbEssais;
 

@@ -28,7 +28,6 @@
 #include <unistd.h>
 
 using FormatPrefs::Contenu;
-using FormatPrefs::Partie;
 using Rangee = std::array<qint16, 6>;
 using Mutation = std::function<void(QByteArray&)>;
 Q_DECLARE_METATYPE(FormatPrefs::Contenu)
@@ -223,8 +222,6 @@ private Q_SLOTS:
     void sansFichierRienNEstEcrit();
 
 private:
-    // The window's game, every field, as the file would carry it.
-    Partie partieDe(const WinMain& w) const;
     void comparer(const Partie& a, const Partie& b);
 
     std::unique_ptr<QTemporaryDir> dossier;
@@ -247,22 +244,6 @@ void TestPrefs::cleanup()
 {
     jeu.reset();
     dossier.reset();
-}
-
-Partie TestPrefs::partieDe(const WinMain& w) const
-{
-    Partie p;
-    p.NoCoup = w.NoCoup;
-    p.Gagne = w.Gagne;
-    p.Perdu = w.Perdu;
-    p.JoueurAtriche = w.JoueurAtriche;
-    p.CoulPions = w.CoulPions;
-    p.CoordPionsPioch = w.CoordPionsPioch;
-    p.CasesChecked = w.CasesChecked;
-    p.Combinaison = w.Combinaison;
-    p.Essai = w.Essai;
-    p.EssaiReponse = w.EssaiReponse;
-    return p;
 }
 
 void TestPrefs::comparer(const Partie& a, const Partie& b)
@@ -712,7 +693,7 @@ void TestPrefs::unDocumentIllisibleNeChangeRien()
     WinMain& w = jeu->fenetre();
     jeu->composer(jeu->rangee({0, 1}));
     jeu->f().effacer();
-    const Partie avant = partieDe(w);
+    const Partie avant = w.partie();
     const qint16 trous = w.NbTrous, couleurs = w.NbCouleurs, niveau = w.NoNiveau, skin = w.NoSkin, pawn = w.NoPawn;
     app->VolSon = 64;
 
@@ -720,7 +701,7 @@ void TestPrefs::unDocumentIllisibleNeChangeRien()
 
     QCOMPARE(jeu->f().journal, (QStringList{QStringLiteral("beep"), QStringLiteral("dialog:") + Localisation::Txt_ErreurLectFich()}));
     QCOMPARE(jeu->f().dialogues.constFirst().icone, qint16(1));
-    comparer(partieDe(w), avant);
+    comparer(w.partie(), avant);
     QCOMPARE(w.NbTrous, trous);
     QCOMPARE(w.NbCouleurs, couleurs);
     QCOMPARE(w.NoNiveau, niveau);
@@ -757,7 +738,7 @@ void TestPrefs::lesPreferencesRestaurentReglagesEtPartie()
     QCOMPARE(w.NoSkin, qint16(5));
     QCOMPARE(w.NoPawn, qint16(0));
     QCOMPARE(w.pos(), FormatPrefs::PositionFenetre(QPoint(60, 70), w.size(), QGuiApplication::primaryScreen()->geometry().size()));
-    comparer(partieDe(w), c.partie);
+    comparer(w.partie(), c.partie);
 }
 
 void TestPrefs::unDocumentNeTouchePasAuxReglagesDeLUtilisateur()
@@ -792,7 +773,7 @@ void TestPrefs::unDocumentNeTouchePasAuxReglagesDeLUtilisateur()
     QCOMPARE(w.NoNiveau, qint16(1));
     QCOMPARE(w.NoSkin, qint16(5));
     QCOMPARE(w.NoPawn, qint16(0));
-    comparer(partieDe(w), base().partie);
+    comparer(w.partie(), base().partie);
 }
 
 void TestPrefs::unePartieEcritePuisRelueRevientSurLePlateau()
@@ -807,7 +788,7 @@ void TestPrefs::unePartieEcritePuisRelueRevientSurLePlateau()
     app->CreerCoordPionsPioch();
     const QStringList pioche = w.CoordPionsPioch;
     w.CoordPionsPioch.clear();
-    Partie avant = partieDe(w);
+    Partie avant = w.partie();
     avant.CoordPionsPioch = pioche;
 
     QCOMPARE(app->PrefsEcrire(fichier, false), true);
@@ -815,7 +796,7 @@ void TestPrefs::unePartieEcritePuisRelueRevientSurLePlateau()
 
     jeu->nouvellePartie(4, 6, 0);
     QCOMPARE(app->PrefsLire(fichier, false), true);
-    comparer(partieDe(w), avant);
+    comparer(w.partie(), avant);
 
     // Drawn again, the board shows it: the rows, the pick area where it was, and nothing to report.
     Fncts::DrapMenu = false;

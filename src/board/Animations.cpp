@@ -203,7 +203,7 @@ void DragCanvas::DessDrZoneCheck(qint16 NoCase)
         }
         k = PicIDNo(IdZoneCheck);
         if (w)
-            w->caseCochee(NoCase) = !w->caseCochee(NoCase);
+            w->basculerCoche(NoCase);
         if (k < 0) {
             Fncts::RapportErreur(QStringLiteral("DropZoneCheck, ImgDragNo = -1 !"));
             return;

@@ -89,14 +89,13 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
     JeuDuPlateau* w = mJeu;
     if (!w)
         return false;
-    bool& occupe = w->operationEnCours();
-    if (!Fncts::DrapMenu || occupe)
-        return occupe;
-    occupe = true;
+    if (!Fncts::DrapMenu || w->operationEnCours())
+        return w->operationEnCours();
+    w->setOperationEnCours(true);
 
     const bool contextuel = mBoutonSouris == Qt::RightButton;
     const Qt::KeyboardModifiers m = mModificateurs;
-    w->copieDemandee() = contextuel || (m & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier));
+    w->setCopieDemandee(contextuel || (m & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)));
     const bool gesteTest = contextuel || ((m & Qt::AltModifier) && (m & Qt::ControlModifier));
 
     const Geometrie::LigneCourante ligne = ligneCourante(*w);
@@ -111,7 +110,7 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
     mDragNo = PicHitNo(static_cast<qint16>(x), static_cast<qint16>(y), false, false);
     if (mDragNo < 0) {
         mDragging.reset();
-        occupe = false;
+        w->setOperationEnCours(false);
         return false;
     }
     mDragging = mDragNo;
@@ -128,7 +127,7 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
         mStartX = static_cast<qint16>(mPics[mDragNo].x);
         mStartY = static_cast<qint16>(mPics[mDragNo].y);
         if (gesteTest) {
-            w->modeTest() = !w->modeTest();
+            w->setModeTest(!w->modeTest());
             if (w->modeTest())
                 jouer(Ressources::RadioBeep_t());
             rafraichirLigne();
@@ -145,12 +144,12 @@ bool DragCanvas::Event_MouseDown(qint32 x, qint32 y)
         mStartY = static_cast<qint16>(Dragging()->y);
     } else if (id < 0) {
         mDragging.reset();
-        occupe = false;
+        w->setOperationEnCours(false);
     } else {
         setCursor(Qt::ClosedHandCursor);
         prendrePion(mDragNo);
     }
-    return occupe;
+    return w->operationEnCours();
 }
 
 void DragCanvas::prendrePion(qsizetype n)
@@ -166,7 +165,7 @@ void DragCanvas::prendrePion(qsizetype n)
     // A pawn picked from the current row leaves its hole.
     const Geometrie::LigneCourante ligne = ligneCourante(*w);
     if (ligne.contient(p->x, p->y))
-        w->trouCourant(ligne.colonne(p->x)) = -1;
+        w->retirer(ligne.colonne(p->x));
 }
 
 void DragCanvas::Event_MouseDrag(qint32 x, qint32 y)
@@ -224,10 +223,8 @@ bool DragCanvas::deposerPion(qsizetype n, QPoint& nouveau, bool& retire)
 
     const int colonne = ligne.colonne(nouveau.x());
     const QPoint centre = ligne.centreTrou(nouveau.x());
-    auto& case_ = w->trouCourant(colonne);
 
-    if (case_ == -1) {
-        case_ = static_cast<qint16>(id);
+    if (w->poserPion(colonne, static_cast<qint16>(id))) {
         nouveau = centre;
         // The pick area or the earlier row keeps its pawn.
         if (!depuisLigne)
@@ -243,11 +240,13 @@ bool DragCanvas::deposerPion(qsizetype n, QPoint& nouveau, bool& retire)
             if (i != n && mPics[i].x == centre.x() && mPics[i].y == centre.y()) {
                 mPics[i].x = mStartX;
                 mPics[i].y = mStartY;
-                w->trouCourant(ligne.colonne(mStartX)) = static_cast<qint16>(mPics[i].id);
+                // The hole it came from, emptied when it was picked up, takes the other
+                // pawn; the held one then goes where it was dropped.
+                w->echanger(ligne.colonne(mStartX), colonne);
                 break;
             }
         }
-        case_ = static_cast<qint16>(id);
+        w->remplacerPion(colonne, static_cast<qint16>(id));
         nouveau = centre;
         jouer(Ressources::Pong2003());
         return true;
@@ -267,7 +266,7 @@ bool DragCanvas::deposerPion(qsizetype n, QPoint& nouveau, bool& retire)
     jouer(Ressources::He());
     mPics.append(tenu);
     mDragging = mPics.size() - 1;
-    case_ = static_cast<qint16>(id);
+    w->remplacerPion(colonne, static_cast<qint16>(id));
     nouveau = centre;
     AddPicture(tenu.image, mStartX, mStartY, static_cast<qint16>(id));
     return true;
@@ -307,8 +306,8 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
         const Geometrie::LigneCourante ligne = ligneCourante(*w);
         if (ligne.contient(x, y) && ligne.centreTrou(x) == QPoint(mStartX, mStartY))
             BasculerCoche(ligne.colonne(x));
-        w->copieDemandee() = false;
-        w->operationEnCours() = false;
+        w->setCopieDemandee(false);
+        w->setOperationEnCours(false);
         return;
     }
 
@@ -361,6 +360,6 @@ void DragCanvas::Event_MouseUp(qint32 x, qint32 y)
 
     mDragging.reset();
     mDragNo = -1;
-    w->copieDemandee() = false;
-    w->operationEnCours() = false;
+    w->setCopieDemandee(false);
+    w->setOperationEnCours(false);
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The green and red buttons, clearing and copying the current row.
+// The green and red buttons, clearing and copying the current row, and the board's
+// commands on it.
 #include "game/WinMain.h"
 
 #include "board/DragCanvas.h"
 #include "board/Geometrie.h"
 #include "board/Image.h"
+#include "game/Rangee.h"
 #include "shell/Fncts.h"
 #include "shell/OperationEnCours.h"
 #include "shell/Platform.h"
@@ -14,6 +16,51 @@
 namespace {
 constexpr quint16 PauseEffacement = 5;
 constexpr quint16 PauseCopie = 40;
+
+// Takes the pawn of a column of the current row off the board; valeur is what the row
+// held there, for the report when the sprite found is not a pawn.
+void retirerPionDeLaLigne(DragCanvas& toile, qint16 noCoup, int colonne, qint16 valeur, const char* operation)
+{
+    const qint16 n = toile.PicHitNo(static_cast<qint16>(Geometrie::XColonne(colonne)),
+                                    static_cast<qint16>(Geometrie::YEssai(noCoup)), false, true);
+    if (n < 0)
+        return;
+    const qint32 id = toile.mPics.at(n).id;
+    if (id < 0) {
+        Fncts::RapportErreur(QStringLiteral("%1, Essai(n, NoCoup) = %2 and ImgDrag.id = %3")
+                                 .arg(QLatin1String(operation))
+                                 .arg(valeur)
+                                 .arg(id));
+        return;
+    }
+    toile.RemovePicture(n);
+    toile.RafraichBuffer(true);
+}
+}
+
+bool WinMain::poserPion(int colonne, qint16 couleur)
+{
+    return Rangee::Poser(*this, colonne, couleur);
+}
+
+void WinMain::remplacerPion(int colonne, qint16 couleur)
+{
+    Rangee::Remplacer(*this, colonne, couleur);
+}
+
+void WinMain::echanger(int a, int b)
+{
+    Rangee::Echanger(*this, a, b);
+}
+
+void WinMain::retirer(int colonne)
+{
+    Rangee::Retirer(*this, colonne);
+}
+
+void WinMain::basculerCoche(int colonne)
+{
+    Rangee::BasculerCoche(*this, colonne);
 }
 
 void WinMain::BtnValider()
@@ -39,33 +86,16 @@ void WinMain::ValEssEnCours()
     TestFinDePartie(false);
 }
 
-void WinMain::RetirerPionDeLaLigne(int colonne, const char* operation)
-{
-    const qint16 n = CanvPlateau->PicHitNo(static_cast<qint16>(Geometrie::XColonne(colonne)),
-                                           static_cast<qint16>(Geometrie::YEssai(NoCoup)), false, true);
-    if (n < 0)
-        return;
-    const qint32 id = CanvPlateau->mPics.at(n).id;
-    if (id < 0) {
-        Fncts::RapportErreur(QStringLiteral("%1, Essai(n, NoCoup) = %2 and ImgDrag.id = %3")
-                                 .arg(QLatin1String(operation))
-                                 .arg(Essai[colonne][NoCoup])
-                                 .arg(id));
-        return;
-    }
-    CanvPlateau->RemovePicture(n);
-    CanvPlateau->RafraichBuffer(true);
-}
-
 void WinMain::EffEssEnCours()
 {
+    // The row is cleared at once; its pawns leave the board one by one, each with a sound.
+    const Rangee::Ligne avant = Rangee::Effacer(*this);
     bool efface = false;
     for (int c = 0; c < NbColonnes; ++c) {
-        if (Essai[c][NoCoup] < 0)
+        if (avant[c] < 0)
             continue;
-        RetirerPionDeLaLigne(c, "EffEssEnCours");
+        retirerPionDeLaLigne(*CanvPlateau, NoCoup, c, avant[c], "EffEssEnCours");
         Jouer(Ressources::Whit());
-        Essai[c][NoCoup] = Nombres::Trou;
         Fncts::Pause(PauseEffacement, false);
         efface = true;
     }
@@ -84,30 +114,23 @@ void WinMain::CopieEssai()
         platform().beep();
         Fncts::RapportErreur(QStringLiteral("CopieEssai, DrapMenu should be False because it calls AffichageReponse !"));
     }
-    auto refuser = [this]() { Jouer(Ressources::Pouet()); };
-    if (Gagne || Perdu || NoCoup < 1) {
-        refuser();
-        return;
-    }
-    bool precedentAUnPion = false;
-    for (int c = 0; c < NbColonnes; ++c)
-        precedentAUnPion = precedentAUnPion || Essai[c][NoCoup - 1] >= 0;
-    if (!precedentAUnPion) {
-        refuser();
+    if (!Rangee::PeutCopierPrecedente(*this)) {
+        Jouer(Ressources::Pouet());
         return;
     }
 
     Jouer(Ressources::Diapo());
+    // The row takes the previous one at once; the board follows column by column.
+    const Rangee::Ligne avant = Rangee::CopierPrecedente(*this);
     for (int c = 0; c < NbColonnes; ++c) {
-        if (Essai[c][NoCoup] >= 0)
-            RetirerPionDeLaLigne(c, "CopieEssai");
-        const qint16 v = Essai[c][NoCoup - 1];
+        if (avant[c] >= 0)
+            retirerPionDeLaLigne(*CanvPlateau, NoCoup, c, avant[c], "CopieEssai");
+        const qint16 v = Essai[c][NoCoup];
         if (v >= 0) {
             CanvPlateau->AddPicture(ImagePion(v), static_cast<qint16>(Geometrie::XColonne(c)),
                                     static_cast<qint16>(Geometrie::YEssai(NoCoup)), v);
             CanvPlateau->RafraichBuffer(true);
         }
-        Essai[c][NoCoup] = v;
     }
     CapotDevantEnModeTest();
     AffichageReponse(false, true);

@@ -8,7 +8,7 @@
 #include "board/Image.h"
 #include "board/LecturePlateau.h"
 #include "board/WControle.h"
-#include "game/Regles.h"
+#include "game/Rangee.h"
 #include "shell/App.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
@@ -31,10 +31,7 @@ constexpr quint16 PauseFinDePartie = 20;
 
 std::array<qint16, WinMain::NbColonnes> WinMain::EssaiCourant() const
 {
-    std::array<qint16, NbColonnes> essai{};
-    for (int c = 0; c < NbColonnes; ++c)
-        essai[c] = Essai[c][NoCoup];
-    return essai;
+    return Rangee::Courante(*this);
 }
 
 bool WinMain::AffichageReponse(bool Afficher, bool Controle)
@@ -54,15 +51,8 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
             if (essai[j] == Nombres::Inutilisee && Geometrie::ColonneUtilisee(j, NbTrous))
                 Fncts::RapportErreur(QStringLiteral("AffichageReponse, Propose(%1) = -2 and iNbre = %1 !").arg(j));
         }
-        const Regles::Evaluation e = Regles::Evaluer(essai, Combinaison);
-        if (Afficher) {
-            Gagne = true;
-            for (qint16 v : e.pegs) {
-                if (v != Nombres::Noire && v != Nombres::Inutilisee)
-                    Gagne = false;
-            }
-        }
-        peutGagner = Regles::PeutGagner(e, NoNiveau);
+        // The pegs are in order in test mode; a validation decides Gagne.
+        peutGagner = Rangee::Repondre(*this, NoNiveau, Afficher, TricheTest, generateur);
 
         if (Afficher && Sfx)
             Fncts::PlayT(peutGagner ? Ressources::Glass() : Ressources::RadioBeep_t());
@@ -70,10 +60,6 @@ bool WinMain::AffichageReponse(bool Afficher, bool Controle)
         // every rebuild are instant, so neither start-up nor the next drag waits on them.
         if (Afficher)
             Fncts::Pause(PauseAvantFiches, false);
-
-        const auto q = Regles::Melanger(e.pegs, TricheTest, generateur);
-        for (int s = 0; s < NbColonnes; ++s)
-            EssaiReponse[s][NoCoup] = q[s];
     }
 
     // The control window shows the answer that the row would get, or bare holes.
@@ -156,24 +142,16 @@ void WinMain::TestFinDePartie(bool Abandon)
     }
     DrapAbandon = Abandon;
     abandonEnCours = Abandon;
-    if (Abandon) {
-        Perdu = true;
-        Gagne = false;
+    const Rangee::Issue issue = Rangee::Conclure(*this, Abandon);
+    // Said at once: the words wait for neither the sound nor the hood.
+    if (issue != Rangee::Issue::Continue)
         MontrerFin();
-    } else if (Gagne) {
-        // Said at once: the words wait for neither the sound nor the hood.
-        MontrerFin();
-        if (Sfx) {
-            Fncts::PlayT(Ressources::Bravo());
-            AttendreFinSon(Ressources::Bravo());
-        }
-    } else if (NoCoup == NbEssais - 1) {
-        Perdu = true;
-        MontrerFin();
-        if (Sfx) {
-            Fncts::PlayT(Ressources::Aaah_decuC());
-            AttendreFinSon(Ressources::Aaah_decuC());
-        }
+    if (Sfx && issue == Rangee::Issue::Gagnee) {
+        Fncts::PlayT(Ressources::Bravo());
+        AttendreFinSon(Ressources::Bravo());
+    } else if (Sfx && issue == Rangee::Issue::Perdue) {
+        Fncts::PlayT(Ressources::Aaah_decuC());
+        AttendreFinSon(Ressources::Aaah_decuC());
     }
 
     if (Gagne || Perdu) {
@@ -186,7 +164,7 @@ void WinMain::TestFinDePartie(bool Abandon)
         MajCodesPossibles(true);
     } else {
         CanvPlateau->DeplacerDropZone();
-        ++NoCoup;
+        Rangee::Avancer(*this);
         if (DrapCopyCheck)
             CopieEssai();
         AffichageReponse(false, true);

@@ -71,12 +71,25 @@ WinMain::~WinMain()
         app->winMain = nullptr;
 }
 
-bool& WinMain::operationEnCours()
+namespace {
+// The busy flag is the application's; without it (a board built alone) nothing else
+// reads the flag.
+bool& drapeauOperation()
 {
-    // Without the application (a board built alone) nothing else reads the flag.
     static bool sansApplication = false;
     App* app = App::instance();
     return app ? app->OpEnCours : sansApplication;
+}
+}
+
+bool WinMain::operationEnCours() const
+{
+    return drapeauOperation();
+}
+
+void WinMain::setOperationEnCours(bool occupe)
+{
+    drapeauOperation() = occupe;
 }
 
 void WinMain::Jouer(Son& son)

@@ -4,6 +4,7 @@
 #include "board/JeuDuPlateau.h"
 #include "game/CodesPossibles.h"
 #include "game/Nombres.h"
+#include "game/Partie.h"
 #include "persistence/FichierStats.h"
 #include "update/ClientVersion.h"
 
@@ -30,8 +31,10 @@ class QUrl;
 class QTimer;
 
 // The main window: it holds the whole state of the game and every game operation.
-// Building it creates its controls and nothing else; Event_Open does the start-up.
-class WinMain : public QMainWindow, public JeuDuPlateau {
+// The game and its settings are values it inherits (game/Partie.h), so that their
+// fields are its members of the same names. Building it creates its controls and
+// nothing else; Event_Open does the start-up.
+class WinMain : public QMainWindow, public JeuDuPlateau, public ReglagesPartie, public Partie {
     Q_OBJECT
 public:
     static constexpr int Largeur = 266;
@@ -52,48 +55,36 @@ public:
     // Plays a sound effect when sound effects are on.
     void Jouer(Son& son) override;
 
-    // --- What the board canvas reads of the game (board/JeuDuPlateau.h), defined here ---
-    bool& operationEnCours() override;
-    qint16 trousJeu() const override { return NbTrous; }
-    qint16 coupJeu() const override { return NoCoup; }
-    bool partieFinie() const override { return Gagne || Perdu; }
-    qint16& trouCourant(int colonne) override { return Essai[colonne][NoCoup]; }
-    bool& copieDemandee() override { return DrapCopyCheck; }
-    bool& modeTest() override { return TricheTest; }
-    bool& caseCochee(int slot) override { return CasesChecked[slot]; }
-    qint16 couleursJeu() const override { return NbCouleurs; }
-    qint16 niveauJeu() const override { return NoNiveau; }
-    qint16 couleurPioche(int rang) const override { return CoulPions[rang]; }
-    qint16 essaiJeu(int colonne, int coup) const override { return Essai[colonne][coup]; }
-    qint16 reponseJeu(int slot, int coup) const override { return EssaiReponse[slot][coup]; }
-    qint16 combinaisonJeu(int colonne) const override { return Combinaison[colonne]; }
-    bool partieGagnee() const override { return Gagne; }
+    // --- What the board canvas reads of the game and asks of it (board/JeuDuPlateau.h):
+    // here, the busy flag in game/WinMain.cpp, the commands in game/Edition.cpp ---
+    // The game and its settings as values (the bases of the window).
+    const Partie& partie() const override { return *this; }
+    Partie& partie() { return *this; }
+    const ReglagesPartie& reglages() const override { return *this; }
+    bool operationEnCours() const override;
+    void setOperationEnCours(bool occupe) override;
+    bool poserPion(int colonne, qint16 couleur) override;
+    void remplacerPion(int colonne, qint16 couleur) override;
+    void echanger(int a, int b) override;
+    void retirer(int colonne) override;
+    void basculerCoche(int colonne) override;
+    bool copieDemandee() const override { return DrapCopyCheck; }
+    void setCopieDemandee(bool copie) override { DrapCopyCheck = copie; }
+    bool modeTest() const override { return TricheTest; }
+    void setModeTest(bool actif) override { TricheTest = actif; }
     bool partieAbandonnee() const override { return Perdu && DrapAbandon; }
 
-    // --- The game's state, read and written by every part below ---
-    qint16 NoCoup = 0;                                   // the row being composed, 0 to 15
-    qint16 NbCouleurs = Nombres::NbCouleursDefaut;  // 6, 8, 10 or 12
-    qint16 NbTrous = Nombres::NbTrousDefaut;        // 4 or 6
-    std::array<std::array<qint16, NbEssais>, NbColonnes> Essai{};         // Essai[column][attempt]
-    qint16 NoNiveau = Nombres::NoNiveauDefaut;      // 0 Débutant, 1 Normal, 2 Expert
-    std::array<qint16, NbColonnes> Combinaison{};        // the secret code
-    std::array<std::array<qint16, NbEssais>, NbColonnes> EssaiReponse{};  // EssaiReponse[slot][attempt]
-    bool Gagne = false;
+    // --- The window's own state around the game (the game and its settings are the
+    // bases ReglagesPartie and Partie: NoCoup, Essai, NbTrous... are members too) ---
     bool Sfx = true;
-    bool Perdu = false;
     qint16 DebCoup = 0;                                  // NoCoup when the game last needed no saving
     qint16 NoSkin = 0;
     bool DrapCopyCheck = false;                          // the click or key came with Shift, Alt or Control
     bool TricheTest = false;                             // test mode
-    bool JoueurAtriche = false;
-    // A permutation of the 12 colours, colours in play first.
-    std::array<qint16, Nombres::NbCouleursMax> CoulPions{};
     bool ReponseAlerte = false;
     qint16 NoPawn = 1;
     // The board's size in percent, one of PasZoom (shell/Zoom.cpp).
     qint16 Zoom = 100;
-    QStringList CoordPionsPioch;
-    std::array<bool, NbColonnes> CasesChecked{};
     // The game in progress ended because the player revealed the code (not kept in files).
     bool DrapAbandon = false;
 
@@ -363,8 +354,4 @@ private:
     // --- game/Triche.cpp ---
     // In test mode the hood may lie over the board: keep it on top.
     void CapotDevantEnModeTest();
-
-    // --- game/Edition.cpp ---
-    // Takes the pawn of column colonne of the current row off the board.
-    void RetirerPionDeLaLigne(int colonne, const char* operation);
 };

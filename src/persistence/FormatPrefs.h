@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Nombres.h"
+#include "game/Partie.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -59,21 +60,7 @@ inline constexpr char FormatDate[] = "yyyy-MM-dd HH:mm:ss";
 // Windows whose top lies above this line would hide their title bar under the menu bar.
 inline constexpr int YFenetreMin = 38;
 
-using Grille = std::array<std::array<qint16, NbEssais>, NbColonnes>;
-
-// The game as a file carries it (the properties of the main window of the same names).
-struct Partie {
-    qint16 NoCoup = 0;
-    bool Gagne = false;
-    bool Perdu = true;  // a file without this line holds no game that could go on
-    bool JoueurAtriche = false;
-    std::array<qint16, NbCouleursMax> CoulPions{};
-    QStringList CoordPionsPioch;
-    std::array<bool, NbColonnes> CasesChecked{};
-    std::array<qint16, NbColonnes> Combinaison{};
-    Grille Essai{};
-    Grille EssaiReponse{};
-};
+using Grille = Partie::Grille;
 
 // Everything the writer writes.
 struct Contenu {

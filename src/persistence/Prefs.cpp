@@ -19,37 +19,6 @@
 
 namespace {
 
-// The game of the window as a file carries it.
-FormatPrefs::Partie partieDe(const WinMain& w)
-{
-    FormatPrefs::Partie p;
-    p.NoCoup = w.NoCoup;
-    p.Gagne = w.Gagne;
-    p.Perdu = w.Perdu;
-    p.JoueurAtriche = w.JoueurAtriche;
-    p.CoulPions = w.CoulPions;
-    p.CoordPionsPioch = w.CoordPionsPioch;
-    p.CasesChecked = w.CasesChecked;
-    p.Combinaison = w.Combinaison;
-    p.Essai = w.Essai;
-    p.EssaiReponse = w.EssaiReponse;
-    return p;
-}
-
-// The game of a file, already checked, into the window (the colours are set apart).
-void poserPartie(WinMain& w, const FormatPrefs::Partie& p)
-{
-    w.NoCoup = p.NoCoup;
-    w.Gagne = p.Gagne;
-    w.Perdu = p.Perdu;
-    w.JoueurAtriche = p.JoueurAtriche;
-    w.CoordPionsPioch = p.CoordPionsPioch;
-    w.CasesChecked = p.CasesChecked;
-    w.Combinaison = p.Combinaison;
-    w.Essai = p.Essai;
-    w.EssaiReponse = p.EssaiReponse;
-}
-
 // The preferences file is read and written at launch and at quit, when the user does not
 // expect a dialog: three beeps call them to it. A document gets one.
 void signalerErreur(const QString& message, bool modePrefs)
@@ -151,7 +120,7 @@ bool App::PrefsLire(const QString& fichier, bool modePrefs)
 
     // The game is checked against the settings it will be played with before any of it
     // is kept: a document that fails changes nothing at all.
-    std::optional<FormatPrefs::Partie> partie = l.partie;
+    std::optional<Partie> partie = l.partie;
     const qint16 nbTrous = l.NbTrous.value_or(w->NbTrous);
     const qint16 nbCouleurs = l.NbCouleurs.value_or(w->NbCouleurs);
     const qint16 noNiveau = l.NoNiveau.value_or(w->NoNiveau);
@@ -180,9 +149,9 @@ bool App::PrefsLire(const QString& fichier, bool modePrefs)
                            .arg(w->CoordPionsPioch.size() - 1));
         w->CoordPionsPioch.clear();
     }
-    w->CoulPions = partie->CoulPions;
+    // The game of the file, already checked, becomes the window's.
+    w->partie() = *partie;
     VerifCouleurs(true);
-    poserPartie(*w, *partie);
     return true;
 }
 
@@ -210,7 +179,7 @@ bool App::PrefsEcrire(const QString& fichier, bool modePrefs)
         c.Zoom = w->Zoom;
     // The pick-area pawns where the player left them; the list lives only for this write.
     CreerCoordPionsPioch();
-    c.partie = partieDe(*w);
+    c.partie = w->partie();
     w->CoordPionsPioch.clear();
 
     // Written beside the old file and put in its place only once complete, so that a
