@@ -3,7 +3,6 @@
 
 #include "game/WinMain.h"
 #include "shell/App.h"
-#include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 
 #include <QDateTime>
@@ -30,7 +29,7 @@ inline void ecrireReprise(const QString& dossier)
         app->DejaDonne = true;
         app->AutoCheckUpdt = false;
         app->WinCtrlOpen = false;
-        app->PrefsEcrire(QDir(dossier).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
+        app->PrefsEcrire(App::FichierPrefsDans(dossier), true);
     }
     app->winMain = nullptr;
 }

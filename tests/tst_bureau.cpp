@@ -745,7 +745,7 @@ void TestBureau::unSignalDeFinEcritLaPartieUneFoisEtQuitte()
 {
     QFETCH(int, signal);
     QFETCH(QString, etat);
-    const QString prefs = QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
+    const QString prefs = app->FichierPrefs();
     // A row being composed: a pawn in the first hole, not validated.
     jeu->composer(jeu->rangee({2}));
     const qint16 pion = w->Essai[1][0];
@@ -786,7 +786,7 @@ void TestBureau::unSignalDeFinEcritLaPartieUneFoisEtQuitte()
 void TestBureau::uneFinVenueDAilleursEcritAussiLaPartie()
 {
     // The session manager's end arrives as the application's quit, not through the window.
-    const QString prefs = QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
+    const QString prefs = app->FichierPrefs();
     jeu->composer(jeu->rangee({3}));
     QVERIFY(QMetaObject::invokeMethod(app, "aboutToQuit", Qt::DirectConnection));
     QCOMPARE(app->DrapOkQuit, true);
@@ -921,7 +921,7 @@ void TestBureau::laCommandeQuitterDitLEcritureRateeDansUneBoite()
 {
     // The player is there when they quit: the failure has its box and its three beeps,
     // and nothing is written on stderr.
-    QVERIFY(QDir().mkpath(QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs))));
+    QVERIFY(QDir().mkpath(app->FichierPrefs()));
     jeu->f().effacer();
     StderrCapture erreurs;
     w->Event_Close();

@@ -22,5 +22,5 @@ int main(int argc, char** argv)
     const QString dossier = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dossier);
     ecrireReprise(dossier);
-    return QFileInfo::exists(QDir(dossier).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs))) ? 0 : 1;
+    return QFileInfo::exists(App::FichierPrefsDans(dossier)) ? 0 : 1;
 }

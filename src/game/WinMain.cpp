@@ -154,7 +154,7 @@ void WinMain::Event_Open()
     // What a write killed at its last moment left beside the resume file.
     Fncts::NettoyerTemporaires(app->DossierPref, QString::fromLatin1(Demarrage::NomFichierPrefs), app->DateDuJour);
 
-    const QString fichierPrefs = QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
+    const QString fichierPrefs = app->FichierPrefs();
     app->DrapLecturePrefs = true;
     const bool restauree = app->PrefsLire(fichierPrefs, true);
     app->DrapLecturePrefs = false;
@@ -208,7 +208,7 @@ void WinMain::Event_Close()
     app->DrapOkQuit = true;
     if (!app->DossierPref.isEmpty() && !app->DrapLecturePrefs) {
         SignauxDeFin::DebutEcriture();
-        app->PrefsEcrire(QDir(app->DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
+        app->PrefsEcrire(app->FichierPrefs(), true);
     }
     QCoreApplication::quit();
 }

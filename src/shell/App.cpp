@@ -38,12 +38,22 @@ App::App(int& argc, char** argv)
     // that way, not through the main window, writes the resume file as the Quit command does.
     connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         if (winMain && initProg && !DrapOkQuit && !DossierPref.isEmpty())
-            PrefsEcrire(QDir(DossierPref).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs)), true);
+            PrefsEcrire(FichierPrefs(), true);
     });
     connect(this, &QCoreApplication::aboutToQuit, this, [this] {
         if (winMain && initProg && !DrapOkQuit)
             winMain->Event_Close();
     });
+}
+
+QString App::FichierPrefs() const
+{
+    return FichierPrefsDans(DossierPref);
+}
+
+QString App::FichierPrefsDans(const QString& dossier)
+{
+    return QDir(dossier).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
 }
 
 App::~App()

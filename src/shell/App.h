@@ -51,6 +51,9 @@ public:
     // it was written; the resume file's result is always true. A failed write is reported
     // and leaves the previous file whole.
     bool PrefsEcrire(const QString& fichier, bool modePrefs);
+    // The resume file: its name inside DossierPref, or inside the folder given.
+    QString FichierPrefs() const;
+    static QString FichierPrefsDans(const QString& dossier);
     // Opens a document handed over by the desktop, or the one that waited for start-up
     // to finish when fichier is empty.
     void EvOpDoc(const QString& fichier);

@@ -5,7 +5,6 @@
 #include "board/DragCanvas.h"
 #include "persistence/FormatPrefs.h"
 #include "shell/App.h"
-#include "shell/Demarrage.h"
 #include "shell/Fncts.h"
 #include "shell/Platform.h"
 #include "shell/Ressources.h"
@@ -56,7 +55,9 @@ void WinMain::PrechargerPlateau() const
     qint16 pion = NoPawn;
     qint16 trous = NbTrous;
     qint16 zoom = Zoom;
-    const QString chemin = QDir(App::instance()->DossierPrefSysteme).filePath(QString::fromLatin1(Demarrage::NomFichierPrefs));
+    // The preferences folder is chosen later in start-up; the system's is the one it is
+    // in nearly every case.
+    const QString chemin = App::FichierPrefsDans(App::instance()->DossierPrefSysteme);
     QFile fichier(chemin);
     // A regular file only: a pipe in its place would hold start-up up here.
     if (QFileInfo(chemin).isFile() && fichier.size() <= LectureMax && fichier.open(QIODevice::ReadOnly)) {
