@@ -336,10 +336,3 @@ void Image::draw(QPainter& g, const QPoint& coinHautGauche) const
     if (!c.isNull())
         g.drawImage(QRectF(coinHautGauche, QSizeF(size())), c);
 }
-
-void Image::drawEnPixels(QPainter& g, const QPoint& coinPixels, qreal echelle) const
-{
-    const QImage& c = alEchelle(echelle);
-    if (!c.isNull())
-        g.drawImage(coinPixels, c);
-}

@@ -93,9 +93,6 @@ public:
     // Draws the composited picture with its top-left corner at the given point, at the
     // resolution of the painter's device.
     void draw(QPainter& g, const QPoint& coinHautGauche) const;
-    // Draws alEchelle(echelle) with its top-left corner at the given device pixel, on a
-    // painter that works in device pixels (no scaling): a plain blend at every scale.
-    void drawEnPixels(QPainter& g, const QPoint& coinPixels, qreal echelle) const;
 
     // Whether the canvas point at (mx, my) in picture pixels belongs to the picture:
     // the mask's (red + green + blue) / 3 at or below seuil. Outside the picture: false.

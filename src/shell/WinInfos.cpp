@@ -241,11 +241,6 @@ QString WinInfos::AdresseMail()
     return QStringLiteral(PIONCODE_MAIL);
 }
 
-QUrl WinInfos::UrlSiteWeb()
-{
-    return QUrl(AdresseSiteWeb());
-}
-
 QUrl WinInfos::UrlDon()
 {
     return QUrl(AdresseSiteWeb() + QString::fromLatin1(CheminDon));

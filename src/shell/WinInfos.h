@@ -27,7 +27,6 @@ public:
     // The addresses the window and the help and donation commands open.
     static QString AdresseSiteWeb();
     static QString AdresseMail();
-    static QUrl UrlSiteWeb();
     static QUrl UrlDon();
     static QUrl UrlFAQ();
     static QUrl UrlOutilDev();
