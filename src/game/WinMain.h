@@ -153,6 +153,8 @@ public:
     bool _OptionsZoomMoins_Action();
     bool _OptionsZoomNormal_Action();
     QAction* ZoomPas(int index) const { return ItemMenu(QStringLiteral("Zoom"), index); }
+
+    // --- Keyboard and quitting: shell/Menus.cpp ---
     // The key-down event: Return validates, Backspace and Delete clear (or copy with a
     // modifier); the arrows, digits and Space play on the current row (shell/ClavierJeu.cpp).
     // codeNatif is the platform's scan code, which tells where a digit key lies.
@@ -325,6 +327,8 @@ private:
     Statistiques::EtatFichier etatStats = Statistiques::EtatFichier::Absent;
     std::vector<qint16> cleComptee;  // the game and rows of the last count asked
     bool abandonEnCours = false;     // the game being ended is given up
+
+    // --- shell/Menus.cpp ---
     // Puts the check marks of the option lists in line with the options.
     void CocherOptions();
     // Presses a board button visibly, as the keyboard does.
