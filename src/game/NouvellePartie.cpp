@@ -90,7 +90,7 @@ void WinMain::TirageCombinaison(std::mt19937& generateur)
 
     // The pool: an empty hole, then the colours in play.
     std::vector<qint16> reserve;
-    reserve.push_back(-1);
+    reserve.push_back(Nombres::Trou);
     for (int i = 0; i < NbCouleurs && i < 12; ++i)
         reserve.push_back(CoulPions[i]);
 

@@ -407,16 +407,16 @@ bool VerifierPartie(Partie& p, qint16 nbTrous, qint16 nbCouleurs, qint16 noNivea
     QList<qint16> enJeu;
     for (int i = 0; i < nbCouleurs; ++i)
         enJeu << p.CoulPions[i];
-    auto pion = [&enJeu](qint16 v) { return v == -1 || enJeu.contains(v); };
+    auto pion = [&enJeu](qint16 v) { return v == Nombres::Trou || enJeu.contains(v); };
 
     for (int c = 0; c < NbColonnes; ++c) {
         const bool utilisee = Nombres::ColonneUtilisee(c, nbTrous);
         const qint16 code = p.Combinaison[c];
-        if (utilisee ? !(enJeu.contains(code) || (code == Nombres::Trou && noNiveau == Nombres::Expert)) : code != -2)
+        if (utilisee ? !(enJeu.contains(code) || (code == Nombres::Trou && noNiveau == Nombres::Expert)) : code != Nombres::Inutilisee)
             return false;
         for (int k = 0; k < NbEssais; ++k) {
             const qint16 v = p.Essai[c][k];
-            if (utilisee ? !(pion(v) && (k <= p.NoCoup || v == -1)) : v != -2)
+            if (utilisee ? !(pion(v) && (k <= p.NoCoup || v == Nombres::Trou)) : v != Nombres::Inutilisee)
                 return false;
         }
     }
@@ -425,9 +425,9 @@ bool VerifierPartie(Partie& p, qint16 nbTrous, qint16 nbCouleurs, qint16 noNivea
         int inutilises = 0;
         for (int s = 0; s < NbColonnes; ++s) {
             const qint16 v = p.EssaiReponse[s][k];
-            if (v < -2 || v > 1 || (k > p.NoCoup && v >= 0))
+            if (v < Nombres::Inutilisee || v > Nombres::Noire || (k > p.NoCoup && v >= Nombres::Blanche))
                 return false;
-            inutilises += v == -2 ? 1 : 0;
+            inutilises += v == Nombres::Inutilisee ? 1 : 0;
         }
         // Four holes leave two slots unused: at the ends before scoring, first two after.
         if (inutilises != (nbTrous == 4 ? 2 : 0))
